@@ -1,0 +1,132 @@
+"""Bakes the paintings under content/art into the asset folder, and lists the sprites for the engine."""
+import argparse
+import fnmatch
+import hashlib
+import importlib
+import io
+import json
+import os
+import shutil
+import subprocess
+import sys
+from concurrent.futures import ProcessPoolExecutor
+from pathlib import Path
+
+import numpy
+from PIL import Image, ImageDraw
+
+ART = Path(__file__).resolve().parents[2] / 'content' / 'art'
+sys.path.insert(0, str(ART))
+
+from easel import svg  # noqa: E402
+from easel.catalogue import PICTURES, WORLD_UNITS_PER_PIXEL  # noqa: E402
+
+RECIPE = 1  # Raise it when render() changes, so that cached pictures are made again.
+SUPERSAMPLE_UP_TO = 500_000  # pixels; filters on larger pictures are too slow to render at twice the size
+BLEED_PIXELS = 2
+
+
+def import_paintings():
+    for file in sorted(ART.rglob('*.py')):
+        importlib.import_module('.'.join(file.relative_to(ART).with_suffix('').parts).removesuffix('.__init__'))
+
+
+def bleed(image):
+    """Spreads colour into the clear pixels along each edge, so that filtering draws no dark fringe."""
+    pixels = numpy.array(image)
+    painted = pixels[..., 3] > 0
+    for _ in range(BLEED_PIXELS):
+        for axis, step in ((0, 1), (0, -1), (1, 1), (1, -1)):
+            reached = numpy.roll(painted, step, axis) & ~painted
+            pixels[reached, :3] = numpy.roll(pixels, step, axis)[reached, :3]
+            painted |= reached
+    return Image.fromarray(pixels)
+
+
+def render(picture, source):
+    width, height = picture.pixels
+    zoom = 2 if width * height <= SUPERSAMPLE_UP_TO else 1
+    command = ['rsvg-convert', '--unlimited', '-w', str(width * zoom), '-h', str(height * zoom)]
+    done = subprocess.run(command, input=source, capture_output=True)
+    if done.returncode:
+        raise RuntimeError(done.stderr.decode().strip())
+    image = Image.open(io.BytesIO(done.stdout)).convert('RGBA').resize((width, height), Image.LANCZOS)
+    encoded = io.BytesIO()
+    if picture.encoding == 'jpeg':
+        image.convert('RGB').save(encoded, 'JPEG', quality=90, subsampling=0)
+    else:
+        bleed(image).save(encoded, 'PNG')
+    return encoded.getvalue()
+
+
+def bake(name, assets, cache):
+    """Puts one picture in the asset folder, and says whether it had to be rendered."""
+    picture = PICTURES[name]
+    try:
+        source = svg.document(picture.paint(), *picture.view).encode()
+        cached = cache / hashlib.sha1(repr((RECIPE, picture.pixels, picture.encoding)).encode() + source).hexdigest()
+        stale = not cached.exists()
+        if stale:
+            unfinished = cached.with_suffix(f'.{os.getpid()}')
+            unfinished.write_bytes(render(picture, source))
+            unfinished.replace(cached)
+    except Exception as error:
+        raise RuntimeError(f'picture "{name}": {error}') from error
+    (assets / picture.file).parent.mkdir(parents=True, exist_ok=True)
+    shutil.copyfile(cached, assets / picture.file)
+    return stale
+
+
+def write_sprite_list(assets):
+    def describe(picture):
+        left, top, width, height = picture.view
+        return dict(file=picture.file, pixels=picture.pixels, pivot=[-left / width, 1 + top / height],
+                    size=[round(side * WORLD_UNITS_PER_PIXEL, 5) for side in (width, height)],
+                    border=[round(margin * WORLD_UNITS_PER_PIXEL, 5) for margin in picture.border])
+
+    sprites = {name: describe(picture) for name, picture in sorted(PICTURES.items()) if picture.border}
+    (assets / 'resources').mkdir(parents=True, exist_ok=True)
+    (assets / 'resources' / 'sprites.json').write_text(json.dumps(sprites))
+
+
+def write_contact_sheet(names, assets, file, sheet_width=1800, gap=14):
+    images = [Image.open(assets / PICTURES[name].file).convert('RGBA') for name in names]
+    largest = sheet_width // (1 if len(images) == 1 else 2 if len(images) <= 4 else 4) - 2 * gap
+    x, y, row_height, places = gap, gap, 0, []
+    for name, image in zip(names, images):
+        image.thumbnail((largest, largest))
+        width = max(image.width, 6 * len(Path(name).name))
+        if x + width > sheet_width:
+            x, y, row_height = gap, y + row_height + 2 * gap, 0
+        places.append((x, y))
+        x, row_height = x + width + gap, max(row_height, image.height)
+    sheet = Image.new('RGBA', (sheet_width, y + row_height + 2 * gap), '#2b5d63')
+    for name, image, (x, y) in zip(names, images, places):
+        sheet.alpha_composite(image, (x, y))
+        ImageDraw.Draw(sheet).text((x, y + image.height + 2), Path(name).name)
+    sheet.save(file)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument('--assets', type=Path, required=True)
+    parser.add_argument('--cache', type=Path, required=True)
+    parser.add_argument('--only', nargs='+', default=['*'], metavar='PATTERN', help='bake just the names that match')
+    parser.add_argument('--sheet', type=Path, help='also write a contact sheet of what was baked')
+    options = parser.parse_args()
+
+    import_paintings()
+    names = [name for name in PICTURES if any(fnmatch.fnmatch(name, pattern) for pattern in options.only)]
+    options.cache.mkdir(parents=True, exist_ok=True)
+    with ProcessPoolExecutor() as pool:
+        jobs = [pool.submit(bake, name, options.assets, options.cache) for name in names]
+        for number, (name, job) in enumerate(zip(names, jobs), 1):
+            if job.result():
+                print(f'[{number}/{len(names)}] painted {name}', flush=True)
+    write_sprite_list(options.assets)
+    if options.sheet:
+        write_contact_sheet(names, options.assets, options.sheet)
+
+
+if __name__ == '__main__':
+    main()
