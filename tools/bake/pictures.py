@@ -24,6 +24,7 @@ from easel.catalogue import PICTURES, WORLD_UNITS_PER_PIXEL  # noqa: E402
 RECIPE = 1  # Raise it when render() changes, so that cached pictures are made again.
 SUPERSAMPLE_UP_TO = 500_000  # pixels; filters on larger pictures are too slow to render at twice the size
 BLEED_PIXELS = 2
+JPEG_BLOCK = 8
 
 
 def import_paintings():
@@ -31,16 +32,41 @@ def import_paintings():
         importlib.import_module('.'.join(file.relative_to(ART).with_suffix('').parts).removesuffix('.__init__'))
 
 
-def bleed(image):
+def bleed(image, reach=BLEED_PIXELS):
     """Spreads colour into the clear pixels along each edge, so that filtering draws no dark fringe."""
     pixels = numpy.array(image)
     painted = pixels[..., 3] > 0
-    for _ in range(BLEED_PIXELS):
+    for _ in range(reach):
         for axis, step in ((0, 1), (0, -1), (1, 1), (1, -1)):
             reached = numpy.roll(painted, step, axis) & ~painted
             pixels[reached, :3] = numpy.roll(pixels, step, axis)[reached, :3]
             painted |= reached
     return Image.fromarray(pixels)
+
+
+def add_grain(image, amount):
+    """The tooth of the paper and the broad mottling of a wash, the same at every bake."""
+    chance = numpy.random.default_rng(0)
+
+    def noise(cell):
+        field = chance.standard_normal((image.height // cell + 2, image.width // cell + 2), numpy.float32)
+        return numpy.array(Image.fromarray(field).resize(image.size, Image.BICUBIC))
+
+    pixels = numpy.array(image, numpy.float32)
+    pixels[..., :3] += (amount * (noise(2) + .35 * noise(9) + .5 * noise(48)))[..., None]
+    return Image.fromarray(pixels.round().clip(0, 255).astype(numpy.uint8))
+
+
+def encode(image, encoding):
+    encoded = io.BytesIO()
+    if encoding == 'png':
+        bleed(image).save(encoded, 'PNG')
+    elif encoding == 'alpha':
+        image.getchannel('A').save(encoded, 'PNG')
+    else:
+        colour = bleed(image, JPEG_BLOCK) if encoding == 'colour' else image
+        colour.convert('RGB').save(encoded, 'JPEG', quality=90, subsampling=0)
+    return encoded.getvalue()
 
 
 def render(picture, source):
@@ -51,12 +77,7 @@ def render(picture, source):
     if done.returncode:
         raise RuntimeError(done.stderr.decode().strip())
     image = Image.open(io.BytesIO(done.stdout)).convert('RGBA').resize((width, height), Image.LANCZOS)
-    encoded = io.BytesIO()
-    if picture.encoding == 'jpeg':
-        image.convert('RGB').save(encoded, 'JPEG', quality=90, subsampling=0)
-    else:
-        bleed(image).save(encoded, 'PNG')
-    return encoded.getvalue()
+    return encode(add_grain(image, picture.grain) if picture.grain else image, picture.encoding)
 
 
 def bake(name, assets, cache):
@@ -64,7 +85,7 @@ def bake(name, assets, cache):
     picture = PICTURES[name]
     try:
         source = svg.document(picture.paint(), *picture.view).encode()
-        cached = cache / hashlib.sha1(repr((RECIPE, picture.pixels, picture.encoding)).encode() + source).hexdigest()
+        cached = cache / hashlib.sha1(repr((RECIPE, picture.pixels, picture.encoding, picture.grain)).encode() + source).hexdigest()
         stale = not cached.exists()
         if stale:
             unfinished = cached.with_suffix(f'.{os.getpid()}')

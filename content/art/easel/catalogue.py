@@ -13,11 +13,12 @@ FULL_HD = 1.5
 class Picture:
     name: str
     file: str                 # below the asset folder
-    encoding: str             # 'png' or 'jpeg'
+    encoding: str             # 'png', 'jpeg', or one half of a cut-out: 'colour' (JPEG) or 'alpha' (grey PNG)
     paint: Callable[[], str]  # gives the SVG body
     view: tuple               # left, top, width and height of what is baked
     pixels: tuple             # width and height of the file
     border: tuple = None      # sprites only: the nine-slice margins (left, top, right, bottom)
+    grain: float = 0          # paper texture, in grey levels; far cheaper than a noise filter over a large picture
 
 
 PICTURES = {}
@@ -42,9 +43,9 @@ def sprite(name, width, height, origin=None, border=(0, 0, 0, 0), density=FULL_H
                                       (round(width * density), round(height * density)), border))
 
 
-def streamed(file, width, height, pixels=None, encoding='jpeg'):
+def streamed(file, width, height, pixels=None, encoding='jpeg', grain=0):
     """Decorates the painter of a picture that the game reads from `file` when it needs it.
 
     The painter's (0, 0) is the top left corner. `pixels` is the file's size, where it is not the painter's.
     """
-    return lambda paint: _add(Picture(file, file, encoding, paint, (0, 0, width, height), pixels or (width, height)))
+    return lambda paint: _add(Picture(file, file, encoding, paint, (0, 0, width, height), pixels or (width, height), grain=grain))
