@@ -1,19 +1,14 @@
 """Bakes the paintings under content/art into the asset folder, and lists the sprites for the engine."""
-import argparse
-import fnmatch
-import hashlib
-import importlib
 import io
 import json
-import os
-import shutil
 import subprocess
 import sys
-from concurrent.futures import ProcessPoolExecutor
 from pathlib import Path
 
 import numpy
 from PIL import Image, ImageDraw
+
+import oven
 
 ART = Path(__file__).resolve().parents[2] / 'content' / 'art'
 sys.path.insert(0, str(ART))
@@ -25,11 +20,6 @@ RECIPE = 1  # Raise it when render() changes, so that cached pictures are made a
 SUPERSAMPLE_UP_TO = 500_000  # pixels; filters on larger pictures are too slow to render at twice the size
 BLEED_PIXELS = 2
 JPEG_BLOCK = 8
-
-
-def import_paintings():
-    for file in sorted(ART.rglob('*.py')):
-        importlib.import_module('.'.join(file.relative_to(ART).with_suffix('').parts).removesuffix('.__init__'))
 
 
 def bleed(image, reach=BLEED_PIXELS):
@@ -85,17 +75,10 @@ def bake(name, assets, cache):
     picture = PICTURES[name]
     try:
         source = svg.document(picture.paint(), *picture.view).encode()
-        cached = cache / hashlib.sha1(repr((RECIPE, picture.pixels, picture.encoding, picture.grain)).encode() + source).hexdigest()
-        stale = not cached.exists()
-        if stale:
-            unfinished = cached.with_suffix(f'.{os.getpid()}')
-            unfinished.write_bytes(render(picture, source))
-            unfinished.replace(cached)
+        key = repr((RECIPE, picture.pixels, picture.encoding, picture.grain)).encode() + source
+        return oven.install(assets / picture.file, cache, key, lambda: render(picture, source))
     except Exception as error:
         raise RuntimeError(f'picture "{name}": {error}') from error
-    (assets / picture.file).parent.mkdir(parents=True, exist_ok=True)
-    shutil.copyfile(cached, assets / picture.file)
-    return stale
 
 
 def write_sprite_list(assets):
@@ -129,21 +112,12 @@ def write_contact_sheet(names, assets, file, sheet_width=1800, gap=14):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument('--assets', type=Path, required=True)
-    parser.add_argument('--cache', type=Path, required=True)
-    parser.add_argument('--only', nargs='+', default=['*'], metavar='PATTERN', help='bake just the names that match')
+    parser = oven.option_parser(__doc__)
     parser.add_argument('--sheet', type=Path, help='also write a contact sheet of what was baked')
     options = parser.parse_args()
 
-    import_paintings()
-    names = [name for name in PICTURES if any(fnmatch.fnmatch(name, pattern) for pattern in options.only)]
-    options.cache.mkdir(parents=True, exist_ok=True)
-    with ProcessPoolExecutor() as pool:
-        jobs = [pool.submit(bake, name, options.assets, options.cache) for name in names]
-        for number, (name, job) in enumerate(zip(names, jobs), 1):
-            if job.result():
-                print(f'[{number}/{len(names)}] painted {name}', flush=True)
+    oven.import_modules(ART)
+    names = oven.bake_all(PICTURES, bake, options, 'painted')
     write_sprite_list(options.assets)
     if options.sheet:
         write_contact_sheet(names, options.assets, options.sheet)
