@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+// Records to MessagePack and back. These work for every record; any other type fails to link, by name.
+namespace VEY::Brackwell {
+
+using Bytes = std::vector<std::uint8_t>;
+using ByteView = std::span<const std::uint8_t>;
+
+// For bytes that travel in a string, as files and HTTP bodies may.
+inline ByteView AsBytes(std::string_view text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+inline std::string_view AsText(ByteView bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+// Bytes that are not the record asked for. The message says what was expected, and at which offset.
+class DecodeError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+template <class R>
+Bytes Encode(const R& record);
+
+// Nothing for a lone nil; bytes after the record are ignored. Throws DecodeError.
+template <class R>
+std::optional<R> Decode(ByteView bytes);
+
+// Compresses an encoding into the LZ4 envelope, unless it is shorter than 64 bytes.
+Bytes Envelop(Bytes plain);
+
+// The content of an LZ4 envelope, or nothing when the payload is not one. Throws DecodeError.
+std::optional<Bytes> OpenEnvelope(ByteView payload);
+
+template <class R>
+Bytes EncodeEnveloped(const R& record) {
+    return Envelop(Encode(record));
+}
+
+// As Decode, for an envelope or a plain encoding.
+template <class R>
+std::optional<R> DecodeEnveloped(ByteView payload) {
+    const std::optional<Bytes> plain = OpenEnvelope(payload);
+    return Decode<R>(plain ? ByteView(*plain) : payload);
+}
+
+}  // namespace VEY::Brackwell

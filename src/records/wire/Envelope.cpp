@@ -1,0 +1,56 @@
+#include <fmt/format.h>
+#include <lz4.h>
+
+#include "records/Serializer.h"
+#include "records/wire/Reader.h"
+#include "records/wire/Writer.h"
+
+namespace VEY::Brackwell {
+namespace {
+
+constexpr std::size_t kShortestEnveloped = 64;
+constexpr std::uint8_t kLz4Extension = 99;
+constexpr std::uint32_t kPlainLengthSize = 5;
+
+// Each further byte of a block lengthens a match by this much at most.
+constexpr std::size_t kGreatestExpansion = 255;
+
+}  // namespace
+
+Bytes Envelop(Bytes plain) {
+    if (plain.size() < kShortestEnveloped) return plain;
+    if (plain.size() > LZ4_MAX_INPUT_SIZE) throw std::length_error("The record is too large for an envelope");
+
+    const auto plainSize = static_cast<std::int32_t>(plain.size());
+    std::string block(LZ4_compressBound(plainSize), '\0');
+    block.resize(LZ4_compress_default(AsText(plain).data(), block.data(), plainSize, static_cast<int>(block.size())));
+
+    Wire::Writer out;
+    out.Coded(Wire::kExtension32, static_cast<std::uint32_t>(kPlainLengthSize + block.size()));
+    out.Byte(kLz4Extension);
+    out.Coded(Wire::kInt32, plainSize);
+    out.Raw(AsBytes(block));
+    return std::move(out).Finish();
+}
+
+std::optional<Bytes> OpenEnvelope(ByteView payload) {
+    Wire::Reader in(payload);
+    if (!in.TakeExtensionHeader(kLz4Extension)) return std::nullopt;
+
+    const std::size_t lengthOffset = in.Offset();
+    const auto plainSize = in.Integer<std::int32_t>();
+    const std::string_view block = AsText(in.Rest());
+    if (plainSize < 0 || block.size() > LZ4_MAX_INPUT_SIZE ||
+        static_cast<std::size_t>(plainSize) > block.size() * kGreatestExpansion) {
+        in.Fail(fmt::format("a length that a block of {} bytes can reach, not {},", block.size(), plainSize), lengthOffset);
+    }
+
+    Bytes plain(plainSize);
+    // This also fails unless the block is used up to its last byte.
+    const int expanded = LZ4_decompress_safe(block.data(), reinterpret_cast<char*>(plain.data()),
+                                             static_cast<int>(block.size()), plainSize);
+    if (expanded != plainSize) in.Fail(fmt::format("an LZ4 block of {} plain bytes", plainSize), in.Offset());
+    return plain;
+}
+
+}  // namespace VEY::Brackwell
