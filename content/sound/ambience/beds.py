@@ -42,7 +42,8 @@ def reeds():
 
 @bed
 def wind():
-    return rush(SECONDS, *(between(260, 520) for _ in range(7)), width=.07) * wander(SECONDS, .6, .4, 1) + .7 * gusts(90, 450)
+    return rush(SECONDS, *(between(260, 520) for _ in range(7)), width=.07) * wander(SECONDS, .6, .4,
+                                                                                     1) + .7 * gusts(90, 450)
 
 
 @bed
@@ -84,7 +85,8 @@ def embers():
 
 @bed
 def cavern():
-    drone = sum(tone(curve(SECONDS, hertz(note), hertz(note))) * wander(SECONDS, .5, 0, .1) for note in ('B2', 'F#3', 'D4'))
+    drone = sum(tone(curve(SECONDS, hertz(note), hertz(note))) * wander(SECONDS, .5, 0, .1)
+                for note in ('B2', 'F#3', 'D4'))
     return room(mix(drone, gusts(70, 320), .4 * bubbles(14, 900, 2000)), 2.5, .8)
 
 

@@ -9,7 +9,8 @@ from studio.waves import between, fade, mix, repeat, scatter
 
 @sound('call_mill_wheel', CALL)
 def mill_wheel():
-    return room(repeat(3, 1.1, lambda _: mix(.4 * croak(.5, 290, 45), (.55, .6 * thud(130)), (.7, .3 * wood(260)))), 1, .3)
+    return room(repeat(3, 1.1, lambda _: mix(.4 * croak(.5, 290, 45), (.55, .6 * thud(130)), (.7, .3 * wood(260)))),
+                1, .3)
 
 
 @sound('call_creak', CALL)

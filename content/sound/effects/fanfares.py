@@ -44,7 +44,8 @@ def level_complete():
 @sound('Sounds_UI_LocationFail', EVENT)
 def level_failed():
     """A sigh that ends on an open question, to invite another try."""
-    return room(mix(play(flute, 'F#5 E5 D5 B4 A4:3', .27), .5 * accompany(harp, 'Bm G A', '{0} {2} {3}:2', .135)), 1.4, .22)
+    return room(mix(play(flute, 'F#5 E5 D5 B4 A4:3', .27), .5 * accompany(harp, 'Bm G A', '{0} {2} {3}:2', .135)),
+                1.4, .22)
 
 
 @sound('Sounds_UI_EpizodeNew', EVENT)

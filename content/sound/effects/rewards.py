@@ -27,8 +27,8 @@ def broom():
 
 @sound('Sounds_FullScreenEffects_Tornado', ACCENT)
 def tornado():
-    return room(mix(whoosh(2.8, 200, 450, 330, 700, 480, 820, 400, 220),
-                    (.5, .14 * glissando(harp, 'D4', 'A6', .06)), (1.4, .12 * glissando(harp, 'B6', 'D4', .06))))
+    return room(mix(whoosh(3.4, 200, 450, 330, 700, 480, 820, 400, 220),
+                    (.7, .14 * glissando(harp, 'D4', 'A6', .06)), (1.8, .12 * glissando(harp, 'B6', 'D4', .06))))
 
 
 @sound('Sounds_Card_Stork_Wings', EVENT)

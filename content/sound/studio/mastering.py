@@ -23,7 +23,8 @@ def trim(wave):
 
 def _round_off_peaks(wave):
     headroom = CEILING - KNEE
-    return numpy.where(abs(wave) < KNEE, wave, numpy.sign(wave) * (KNEE + headroom * numpy.tanh((abs(wave) - KNEE) / headroom)))
+    return numpy.where(abs(wave) < KNEE, wave,
+                       numpy.sign(wave) * (KNEE + headroom * numpy.tanh((abs(wave) - KNEE) / headroom)))
 
 
 def master(wave, kind, loops):
