@@ -24,8 +24,8 @@ ASSETS = Path(sys.argv.pop(1))
 def decode(file):
     decoded = subprocess.run(['oggdec', '--quiet', '-o', '-', file], capture_output=True, check=True).stdout
     with wave.open(io.BytesIO(decoded)) as reader:
-        return numpy.frombuffer(reader.readframes(-1), '<i2').reshape(-1,
-                                                                      reader.getnchannels()).T / numpy.float32(32768)
+        frames = numpy.frombuffer(reader.readframes(-1), '<i2').reshape(-1, reader.getnchannels())
+    return frames.T / numpy.float32(32768)
 
 
 def decibels(level):
@@ -53,8 +53,8 @@ class BakedSounds(unittest.TestCase):
         self.assert_all_under(1.5, 'distance from the loudness of its kind, dB', errors)
 
     def test_clips_start_and_end_in_silence(self):
-        edges = {name: decibels(abs(clip[:, [0, -1]]).max()) for name,
-                 clip in self.clips.items() if not SOUNDS[name].loops}
+        edges = {name: decibels(abs(clip[:, [0, -1]]).max())
+                 for name, clip in self.clips.items() if not SOUNDS[name].loops}
         self.assert_all_under(-36, 'first or last sample, dBFS', edges)
 
     def test_loops_close_without_a_click(self):
@@ -71,8 +71,8 @@ class BakedSounds(unittest.TestCase):
         self.assertGreaterEqual(self.clips['Music_Map1'].shape[1], 60 * RATE)
 
     def test_every_episode_has_its_own_layers(self):
-        media = {episode: frozenset(layer['Media'] for layer in layers) for episode,
-                 layers in self.compositions.items()}
+        media = {episode: frozenset(layer['Media'] for layer in layers)
+                 for episode, layers in self.compositions.items()}
         self.assertEqual(set(media), {str(episode) for episode in range(1, 15)})
         self.assertEqual(len(set(media.values())), len(media))
         for names in media.values():

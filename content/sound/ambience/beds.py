@@ -42,8 +42,8 @@ def reeds():
 
 @bed
 def wind():
-    return rush(SECONDS, *(between(260, 520) for _ in range(7)), width=.07) * wander(SECONDS, .6, .4,
-                                                                                     1) + .7 * gusts(90, 450)
+    howl = rush(SECONDS, *(between(260, 520) for _ in range(7)), width=.07)
+    return howl * wander(SECONDS, .6, .4, 1) + .7 * gusts(90, 450)
 
 
 @bed

@@ -13,8 +13,8 @@ from studio.waves import TAU, between, clock, mix, repeat, scatter
 def magnet_pulse():
     """Whole numbers of hertz, so that every wave meets itself where the loop closes."""
     time = clock(2)
-    hum = sum(numpy.sin(TAU * pitch * time) * level for pitch,
-              level in ((147, 1), (220, .6), (294, .5), (295, .25), (440, .15)))
+    hum = sum(numpy.sin(TAU * pitch * time) * level
+              for pitch, level in ((147, 1), (220, .6), (294, .5), (295, .25), (440, .15)))
     return hum * (.65 - .35 * numpy.cos(TAU * time))
 
 
