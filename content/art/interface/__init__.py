@@ -1,0 +1,1 @@
+"""The pictures that windows and menus are built from."""
