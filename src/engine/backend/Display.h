@@ -1,0 +1,58 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/graphics/Bitmap.h"
+
+namespace VEY {
+
+class Sprite;
+
+/// The window, which shows the current world. It may outlive that world and go on to show another.
+class Display {
+public:
+    struct Options {
+        std::string title;
+        int width = 1280;
+        int height = 720;
+        bool fullscreen = false;
+        /// For screenshots: needs no display, and takes its size from the camera.
+        bool offscreen = false;
+        bool vsync = true;
+    };
+
+    /// Throws, with one line for the player, when there is no display.
+    explicit Display(const Options& options);
+    ~Display();
+
+    /// Shows the world as it is now, waiting for the monitor. Returns false at once, having drawn nothing,
+    /// when the picture is the same as the last or the window cannot be seen; the caller should then sleep.
+    bool Draw();
+    /// Makes the next `Draw` draw. Exposure and resizing are noticed without it.
+    void Invalidate();
+
+    /// Draws the world and reads the picture back.
+    Bitmap Capture();
+    /// As a PNG. Throws when the file cannot be written.
+    void SaveScreenshot(const std::filesystem::path& file);
+
+    /// What `Camera::screenSize` should be set to before each frame.
+    Vec2 PixelSize() const;
+    /// Turns the window coordinates of mouse events into pixels; more than 1 on a high-DPI screen.
+    float PixelsPerPoint() const;
+
+    void SetFullscreen(bool fullscreen);
+    bool IsFullscreen() const;
+    void ToggleFullscreen() { SetFullscreen(!IsFullscreen()); }
+    void SetTitle(const std::string& title);
+    void SetIcon(const Sprite& icon);
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace VEY

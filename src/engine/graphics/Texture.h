@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+
+#include "engine/core/Math.h"
+#include "engine/graphics/Bitmap.h"
+
+namespace VEY {
+
+/// A picture, as a handle that is null by default; copies share the picture, which goes with the last of
+/// them. It keeps only the means to make its pixels, so nothing is decoded that is never drawn.
+class Texture {
+public:
+    Texture() = default;
+    /// Calls `paint` whenever the pixels are needed.
+    Texture(int width, int height, std::function<Bitmap()> paint);
+
+    /// From a PNG or JPEG file's bytes. Throws when they are neither, or are cut short.
+    static Texture FromEncoded(std::span<const std::uint8_t> bytes);
+    static Texture FromPixels(Bitmap pixels);
+    /// Shows nothing until it is replaced.
+    static Texture Blank(int width, int height);
+    /// The colours of one picture, with the green of another as their alpha. Throws when their sizes differ.
+    static Texture Cutout(const Texture& colour, const Texture& alpha);
+
+    /// Takes over the picture of `other`, for every copy of this handle and every sprite over it.
+    void Replace(const Texture& other) const;
+
+    explicit operator bool() const { return picture_ != nullptr; }
+    int Width() const;
+    int Height() const;
+    Vec2 Size() const;
+    /// Decodes afresh on each call. Throws when the picture turns out to be damaged.
+    Bitmap Pixels() const;
+    /// Never the same for two different pictures, so it changes with `Replace`; 0 for null.
+    std::uint64_t Stamp() const;
+
+    friend bool operator==(const Texture&, const Texture&) = default;
+
+private:
+    struct Picture;
+    std::shared_ptr<Picture> picture_;
+};
+
+}  // namespace VEY
