@@ -43,6 +43,12 @@ def sprite(name, width, height, origin=None, border=(0, 0, 0, 0), density=FULL_H
                                       (round(width * density), round(height * density)), border))
 
 
+def cutout(name, bounds, paint, **options):
+    """Adds a sprite cut to `bounds` (left, top, right, bottom), which are measured from its pivot and need not hold it."""
+    left, top, right, bottom = bounds
+    sprite(name, right - left, bottom - top, origin=(-left, -top), **options)(paint)
+
+
 def streamed(file, width, height, pixels=None, encoding='jpeg', grain=0):
     """Decorates the painter of a picture that the game reads from `file` when it needs it.
 

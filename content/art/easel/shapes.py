@@ -13,7 +13,9 @@ def group(*parts, **attrs):
 
 
 def at(x, y, body, s=1, turn=0, flip=False, **attrs):
-    return group(body, transform=f'translate({n(x)} {n(y)})rotate({n(turn)})scale({-s if flip else s:.3f} {s:.3f})', **attrs)
+    """Places `body`. The scale `s` is one number, or a pair that stretches it."""
+    across, down = s if isinstance(s, tuple) else (s, s)
+    return group(body, transform=f'translate({n(x)} {n(y)})rotate({n(turn)})scale({-across if flip else across:.3f} {down:.3f})', **attrs)
 
 
 def stamp(body):
