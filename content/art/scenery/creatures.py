@@ -6,12 +6,20 @@ from easel.effects import ball, drop, fade, glow
 from easel.shapes import both, group, line, oval, path, stamp
 
 
-def butterfly(ramp):
+def butterfly_wing(ramp):
+    """The right wing, hinged on the origin."""
     fore, hind = 'M1-2C5-20 22-29 29-23C32-14 25-2 20 0z', 'M1 0C14-3 25 2 22 12C20 22 6 22 1 4z'
     wing = ''.join(path(d, ball(ramp[4], ramp[3], ramp[2], c=(.1, .5), r=1), ramp[0], 2.4) for d in (hind, fore))
     wing += line('M2-2L23-20M2-2L24-10M2 1L19 8M2 1L12 16', ramp[0], .7, opacity=.6) + path('M21-25Q34-26 27-10Q26-19 21-25', ramp[0])
-    wing += ''.join(oval(x, y, 1.1, 1.1, CREAM) for x, y in ((26, -22), (28, -18), (27, -13), (21, 13), (16, 18))) + line('M0-8Q2-17 7-20', INK, 1)
-    return group(both(wing), oval(0, 3, 2.3, 10, WOOD[1], INK, .8), oval(0, -8, 2.8, 2.8, INK), filter=drop(6, .4))
+    return wing + ''.join(oval(x, y, 1.1, 1.1, CREAM) for x, y in ((26, -22), (28, -18), (27, -13), (21, 13), (16, 18)))
+
+
+def butterfly_body():
+    return both(line('M0-8Q2-17 7-20', INK, 1)) + oval(0, 3, 2.3, 10, WOOD[1], INK, .8) + oval(0, -8, 2.8, 2.8, INK)
+
+
+def butterfly(ramp):
+    return group(both(butterfly_wing(ramp)), butterfly_body(), filter=drop(6, .4))
 
 
 def sheep():

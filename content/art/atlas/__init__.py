@@ -1,0 +1,1 @@
+"""The storybook that holds the map, and the forest floor it lies on."""

@@ -1,0 +1,1 @@
+"""The title and loading scenes, and the icon of the application."""
