@@ -29,4 +29,4 @@ def glove(tip):
 
 
 _cursor('pointer', (15, 3))(partial(glove, 0))
-_cursor('pressed', (15, 3))(lambda: glove(5) + line('M-8 4l-3-2M8 4l3-2M0 0v-2', GOLD[3], 2))
+_cursor('pressed', (15, 3))(lambda: glove(5) + line('M-8 4l-3-2M8 4l3-2', GOLD[3], 2))

@@ -62,7 +62,7 @@ def medal(ramp):
     return oval(.5, 1.5, 13.5, 13.5, INK, opacity=.4) + oval(0, 0, 13, 13, ball(*ramp[3:0:-1]), ramp[0], 1.6) + oval(0, 0, 10.5, 10.5, 'none', ramp[4], .8, opacity=.6)
 
 
-for _name, _ramp in dict(gold=GOLD, silver=SILVER, bronze=AMBER, wood=WOOD).items():
+for _name, _ramp in dict(gold=[GOLD[0], GOLD[2], '#ffd83e', '#fff5a0', CREAM], silver=SILVER, bronze=[AMBER[0], '#8c4418', '#c0702c', '#e8a060', AMBER[4]], wood=WOOD).items():
     sprite(f'ui/medal_{_name}', 32, 32)(partial(medal, _ramp))
 
 sprite('ui/inset', 120, 120, border=(20,) * 4)(lambda: sunken(centred(116, 116, 14)))

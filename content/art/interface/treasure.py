@@ -7,6 +7,7 @@ from easel.catalogue import sprite
 from easel.colours import AMBER, GOLD, GREEN, INK, PLUM, ROSE, WOOD, tone
 from easel.effects import TIMBER, ball, clip, drop, fade, form, glow, solid
 from easel.shapes import at, both, box, group, line, oval, path, poly, stamp
+from figures.treasure import coin
 from interface.fittings import WEAVE, aura, rays
 from scenery.lights import sparkle
 from scenery.plants import leaf
@@ -50,10 +51,8 @@ def heart():
     return line(HEART, ROSE[0], 4) + path(HEART, ball('#ff8088', '#e83450', ROSE[1]), filter=form(3, .4, .4)) + line('M-21-9Q-20-18-12-18', '#ffffff', 3.4, opacity=.8)
 
 
-def coin():
-    stamped = path('M-8-2C-9 7-4 12 0 14C4 12 9 7 8-2z', GOLD[4], GOLD[1], 1.4) + path('M-10-2C-11-13 11-13 10-2Q0 1-10-2zM0-10l-2-4', GOLD[2], GOLD[1], 1.6)
-    return stamp(oval(1.5, 3, 25, 25, GOLD[1], GOLD[0], 2) + oval(0, 0, 25, 25, fade(GOLD[4], GOLD[3], GOLD[2], to=(.6, 1)), GOLD[0], 1.5)
-                 + oval(0, 0, 18.5, 18.5, fade(GOLD[2], GOLD[3], to=(.6, 1)), GOLD[1], 1.6) + stamped)
+def small_coin():
+    return at(0, 0, coin(), .6)
 
 
 def coin_stack(x, y, count):
@@ -64,7 +63,7 @@ def coin_stack(x, y, count):
 
 def coin_heap(y, half, rows):
     r = Random(rows)
-    return ''.join(at(half * (i / (row + 1) * 2 - 1) * (row + 1) / rows, y - (rows - row) * 6 + r.uniform(-2, 2), coin(), .36, r.uniform(-40, 40))
+    return ''.join(at(half * (i / (row + 1) * 2 - 1) * (row + 1) / rows, y - (rows - row) * 6 + r.uniform(-2, 2), small_coin(), .36, r.uniform(-40, 40))
                    for row in range(rows) for i in range(row + 2))
 
 
@@ -76,11 +75,11 @@ def purse():
 
 def coin_pack(size):
     """The shop's packs, from a few coins (1) to a brimming chest (5)."""
-    piles = {1: lambda: coin_stack(-15, 26, 3) + at(14, 14, coin(), .85, 10),
-             2: lambda: coin_stack(2, 14, 7) + coin_stack(-24, 28, 4) + at(20, 18, coin(), .85, 10),
-             3: lambda: coin_stack(-12, 10, 8) + coin_stack(20, 14, 6) + coin_stack(-38, 26, 4) + coin_stack(40, 28, 3) + coin_stack(-14, 34, 3) + at(14, 22, coin(), .8, 10),
-             4: lambda: at(0, -2, purse()) + coin_stack(-40, 34, 4) + at(36, 25, coin(), .7, 10),
-             5: lambda: at(0, 4, chest(True), 1.25) + coin_heap(-2, 32, 4) + coin_stack(-42, 36, 4) + coin_stack(44, 34, 5) + at(22, 31, coin(), .55, 10)}
+    piles = {1: lambda: coin_stack(-15, 26, 3) + at(14, 14, small_coin(), .85, 10),
+             2: lambda: coin_stack(2, 14, 7) + coin_stack(-24, 28, 4) + at(20, 18, small_coin(), .85, 10),
+             3: lambda: coin_stack(-12, 10, 8) + coin_stack(20, 14, 6) + coin_stack(-38, 26, 4) + coin_stack(40, 28, 3) + coin_stack(-14, 34, 3) + at(14, 22, small_coin(), .8, 10),
+             4: lambda: at(0, -2, purse()) + coin_stack(-40, 34, 4) + at(36, 25, small_coin(), .7, 10),
+             5: lambda: at(0, 4, chest(True), 1.25) + coin_heap(-2, 32, 4) + coin_stack(-42, 36, 4) + coin_stack(44, 34, 5) + at(22, 31, small_coin(), .55, 10)}
     return glow(2, 38, 36 + size * 5, WOOD[0], .5, 12) + piles[size]() + sparkle(-18, 8 - size * 8, 8) + sparkle(14 + size * 5, 4 - size * 5, 5)
 
 

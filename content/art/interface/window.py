@@ -68,7 +68,7 @@ def night_band():
     return out + ''.join(sparkle(*p) for p in ((76, -26, 8), (-80, -24, 7), (206, -10, 9), (-216, 46, 8), (218, 42, 6), (74, 66, 7), (-206, -16, 6)))
 
 
-@sprite('ui/ivy_left', 150, 250, origin=(42, 206))
+@sprite('ui/ivy_left', 150, 262, origin=(42, 206))
 def left_ivy():
     return sprig(21, [(0, -2), (4, -62), (16, -122), (4, -172)], .85) + sprig(22, [(0, 2), (30, 16), (68, 12)], .8)
 

@@ -16,7 +16,7 @@ from scenery.buildings import masonry
 from scenery.lights import sparkle
 from scenery.plants import leaf, sprig
 from scenery.trees import bush
-from title.card_party import card_back, card_fan, card_party, perched_owl, playing_card
+from title.card_party import card_back, card_party, perched_owl, playing_card
 from title.wood import NIGHT_BARK, dusk_wood, lantern_string, undergrowth
 
 
@@ -30,17 +30,23 @@ def _well():
     return out + solid(roof, PLUM, 2, 1.2) + line(shingles, PLUM[0], 1.2, clip_path=clip(roof)) + glow(0, -52, 54, '#60f0d8', .5, 30, 'screen')
 
 
+def _arms():
+    """The game's arms: an acorn before two cards, 210 wide."""
+    cards = at(44, -14, card_back(), 3.1, 17) + at(-44, -14, playing_card('A'), 3.1, -17)
+    return group(cards, filter=drop(4)) + at(4, 30, acorn(), 2.1, filter=drop(2))
+
+
 @backdrop('intro/background')
 def title_backdrop():
     out = dusk_wood() + at(744, 512, _well(), .86, filter=haze('#2c4470', .3)) + at(800, 524, bush(3, SHADE), 1.1)
-    out += lantern_string(70, 1270, 226, 58, 15) + at(400, 510, card_party())
-    out += line('M60 352Q110 350 168 326', NIGHT_BARK[0], 15) + line('M60 350Q110 348 168 324', NIGHT_BARK[3], 9) + at(166, 326, leaf(LEAF), .8, -40) + at(164, 327, leaf(LEAF), .7, 20)
+    out += lantern_string(70, 1270, 226, 58, 15, bare=1) + at(400, 510, card_party())
+    out += path('M50 334Q110 348 170 320Q130 356 52 372', fade((0, NIGHT_BARK[3], 0), (.2, NIGHT_BARK[3], 1), NIGHT_BARK[3], to=(1, 0)), filter=form(3, .2, .6)) + at(166, 326, leaf(LEAF), .8, -40) + at(164, 327, leaf(LEAF), .7, 20)
     return out + at(116, 280, perched_owl(), .68, 4) + undergrowth()
 
 
 @backdrop('loading/background')
 def loading_backdrop():
-    return dusk_wood() + lantern_string(70, 1270, 110, 50, 15) + path(BACKDROP, '#0a1420', opacity=.42) + undergrowth()
+    return dusk_wood() + path(BACKDROP, '#0a1420', opacity=.42) + lantern_string(70, 1270, 110, 50, 15) + undergrowth()
 
 
 @sprite('intro/logo', 720, 260)
@@ -49,7 +55,7 @@ def logo():
     face = path(d, ball('#2b7478', '#1d3a4a', '#12202f', c=(.5, .5), r=.6), filter=form(-4, .2, .6)) + gilt_edge(d, 3.4)
     out = group(solid(d, WOOD, 5, 2.2, TIMBER), filter=drop(6, .7)) + group(face, transform='translate(0 2)scale(.95 .84)')
     out += sprig(3, [(-304, 10), (-292, -44), (-230, -62), (-160, -72)], 1.05, BLOSSOM_RAMPS) + sprig(5, [(308, 30), (292, 82), (230, 90), (166, 92)], 1, BLOSSOM_RAMPS)
-    out += at(-4, -52, card_fan([playing_card(rank) for rank in 'AK'] + [card_back()] + [playing_card(rank) for rank in 'QJ'], 31), 1.55, filter=drop(2)) + at(-4, -66, acorn(), .74, filter=drop(2))
+    out += at(0, -74, _arms(), .46)
     name = outline('Brackwell', 0, 50, 104, arch=9)
     out += at(1, 5, line(name, '#140a04', 11)) + line(name, '#2a1408', 10) + line(name, GOLD[1], 3) + path(name, fade('#fffbe0', '#ffd366', '#e8961e'), filter=form(2, .8, .35))
     return out + both(line('M14 76Q60 58 130 66', GOLD[2], 2.4)) + stud(0, 78, 6) + sparkle(206, -20, 17) + sparkle(-236, -14, 11)
@@ -58,15 +64,14 @@ def logo():
 @sprite('loading/emblem', 260, 260)
 def emblem():
     wreath = both(''.join(at(0, 0, at(0, 96, leaf((LEAF, GREEN)[i % 2]), .9, -24 + i % 2 * 44), 1, -4 - i * 13) for i in range(11)))
-    face = path(disc(84), ball(*DEEP_TEAL)) + rays(84, 14, .5) + at(0, 30, card_fan([playing_card('A'), card_back(), playing_card('K')], 34), 2, filter=drop(1.5))
-    return group(wreath, filter=drop(2.5)) + face + brass_ring(83, 10) + at(0, 24, acorn(), 1.35, filter=drop(2))
+    face = path(disc(84), ball(*DEEP_TEAL)) + rays(84, 14, .5) + at(0, -4, _arms(), .66)
+    return group(wreath, filter=drop(2.5)) + face + brass_ring(83, 10)
 
 
 @streamed('resources/icon.png', 256, 256, encoding='png')
 def application_icon():
     d = centred(238, 238, 50)
-    cards = at(0, 66, card_fan([playing_card('A'), card_back(), playing_card('K')], 30), 3.5, filter=drop(1.5))
-    return at(128, 128, recess(d, DEEP_TEAL, rays(170, 14, .6) + cards + at(0, 38, acorn(), 2.05, filter=drop(2))) + gilt_edge(d, 8))
+    return at(128, 128, recess(d, DEEP_TEAL, rays(170, 14, .6) + _arms()) + gilt_edge(d, 8))
 
 
 sprite('intro/news_board', 440, 560, border=(70, 130, 70, 80))(partial(board, 200, -236, 258, -176))

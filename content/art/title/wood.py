@@ -9,7 +9,7 @@ from scenery.land import hill
 from scenery.lights import fireflies
 from scenery.palettes import SUMMER
 from scenery.plants import fern, flowers, grass, toadstool
-from scenery.trees import foliage, pine, tree
+from scenery.trees import bush, foliage, pine, tree
 
 NIGHT_BARK = ['#0c0c16', '#20161e', '#3a2626', '#64402c', '#b07c44']
 
@@ -45,6 +45,7 @@ def dusk_wood():
     out = _dusk_sky(r) + _tree_lines(r) + hill(3, [(-260, 540), (100, 520), (420, 516), (760, 536), (1100, 524), (1540, 540)], 820, SHADE, .74)
     out += grass(4, [(x, y, (y - 400) / 12) for x, y in ((r.uniform(-214, 1494), r.uniform(540, 810)) for _ in range(520))], SHADE, .25, .85)
     out += at(10, 610, old_oak(1)) + at(1330, 620, old_oak(2), flip=True)
+    out += ''.join(at(x, y, bush(x % 2, SHADE), s) for x, y, s in ((-130, 640, 1.8), (-40, 650, 1.5), (84, 640, 1.3), (168, 640, 1.2), (1176, 652, 1.4), (1270, 654, 1.6), (1460, 650, 1.8)))
     canopy = [(x + r.uniform(-20, 20), y + r.uniform(-22, 22) + abs(x - 640) ** 2 / 5200, r.uniform(60, 86), lit) for y, lit in ((-30, .05), (-85, .3)) for x in range(-220, 1520, 84)]
     return out + foliage(5, canopy, SHADE, 17)
 
@@ -58,11 +59,12 @@ def undergrowth():
     return out + fireflies(2, [(r.uniform(-200, 1480), r.uniform(120, 780)) for _ in range(80)])
 
 
-def lantern_string(x0, x1, y, sag, count):
+def lantern_string(x0, x1, y, sag, count, bare=0):
+    """Paper lanterns in `count` places along a cord; the first `bare` places stay empty."""
     def height(t):
         return y + sag * 4 * t * (1 - t)
     out = line(f'M{x0} {y}Q{(x0 + x1) / 2} {y + 2 * sag} {x1} {y}', INK, 2)
-    for i in range(count):
+    for i in range(bare, count):
         t, ramp = (i + .5) / count, (GOLD, ROSE, AMBER)[i % 3]
         shade = oval(0, 16, 10, 12, ball('#fffbe0', ramp[3], ramp[2], c=(.5, .55), r=.6), ramp[1], 1) + oval(0, 16, 5, 12, 'none', ramp[2], .7) + line('M-4 4h8M-3 28h6', WOOD[0], 3)
         out += at(x0 + (x1 - x0) * t, height(t), glow(0, 16, 44, '#ff9c30', .6, blend='screen') + shade)
