@@ -17,7 +17,7 @@ from scenery.plants import flowers, grass, spires
 from scenery.sky import cloud, mountains
 from scenery.trees import bush, pine, tree
 from scenery.watermill import mill
-from scenery.waters import foam, lily, water
+from scenery.waters import foam, lily, pool, water
 from scenery.woods import framing_oak, thicket
 
 SEED, TURF = 4, SUMMER['grass']
@@ -126,16 +126,16 @@ def background():
         kinds = [tree(i, misted(SHADE, air, veil)), tree(i + 3, misted(SHADE, air, veil)), pine(i, misted(SHADE, air, veil))]
         out += ''.join(at(u, v + 8, r.choice(kinds), size * r.uniform(.7, 1.2)) for u, v in r.choices(spline(ridge), k=70 - i * 34))
         out += hill(i, ridge, 720, misted(SHADE, air, veil), .8) + mist(i, 1280, y + 16, '#b8c8c0', .22)
-    pond = spline([(330, 468, 14), (420, 484, 50), (560, 505, 90), (600, 550, 250), (560, 660, 560)])
-    out += in_light('#6c8498', water(2, pond, SUMMER), at(900, 470, firs[0], 1.7), at(965, 505, oaks[1], 1.5), at(765, 512, mill(SEED, SUMMER), 1.05),
+    pond = [(470, 482), (560, 474), (690, 488), (730, 530), (800, 600), (560, 640), (380, 590), (450, 545), (420, 508)]
+    out += in_light('#8c9ca8', pool(2, pond, SUMMER['water'], TURF[0]), at(900, 470, firs[0], 1.7), at(965, 505, oaks[1], 1.5), at(765, 512, mill(SEED, SUMMER), 1.05),
                     at(540, 560, duck(), 1.1), at(566, 570, duck(), .7), at(610, 572, lily()), fence([(880, 545), (960, 552), (1060, 545)]),
                     at(260, 520, oaks[0], 1.35), at(350, 520, haystack(), 1.3), at(700, 545, _bushes()[0], .9))
     out += ''.join(glow(x, y, 24, '#ffb840', .75, blend='screen') for x, y in ((714, 428), (713, 387), (822, 429), (858, 426), (853, 474)))
-    out += grass(2, [(x, y, r.uniform(14, 30)) for x, y in scatter(2, 220, (0, 530, 1280, 610), pond)], SHADE, .3, .75)
+    out += grass(2, [(x, y, r.uniform(14, 30)) for x, y in scatter(2, 220, (0, 530, 1280, 610), [(585, 570, 420)])], SHADE, .3, .75)
     oak = framing_oak(1, '#18242a', '#a89868')
     out += at(-30, 0, oak) + at(1320, 0, oak, flip=True)
     out += thicket(1, range(-10, 1320, 60), 0, 1.1, '#1c4438', '#4c7c50', 110) + thicket(2, range(-10, 1320, 60), -36, 1.1, '#10282a', '#2c5840', 110)
-    return out + vignette(BACKGROUND, '#08141c', .66, .2)
+    return out + vignette(BACKGROUND, '#08141c', .62, .1)
 
 
 def _wheat():
@@ -159,4 +159,4 @@ def card():
     return out + at(160, 284, spires(1, SUMMER['flowers'][3]), .9) + at(4, 286, _bushes()[2]) + vignette(CARD, '#1d3a4a')
 
 
-episode(1, page, background, overlay, card, close_view(page, 535, 85, 432))
+episode(1, page, background, overlay, card, close_view(page, 500, 66, 467))

@@ -3,7 +3,7 @@ from random import Random
 
 from easel.colours import LEAF, mix
 from easel.effects import blur, clip, fade, glow, rough
-from easel.shapes import at, dab, group, line, oval, path, poly, stamp
+from easel.shapes import at, dab, group, line, oval, path, poly, spline, stamp
 from scenery.land import band
 
 
@@ -27,3 +27,20 @@ def foam(seed, x, y, spread, pal):
 
 def lily():
     return stamp(path('M0 0L9 3A11 4.6 0 1 1 11 0z', fade(LEAF[3], LEAF[2]), LEAF[1], .8) + path(''.join(dab(-2, -1, 6, -.2 - i * .68, .45) for i in range(5)), '#ffe4ec', '#d87898', .5))
+
+
+def pool(seed, shore, ramp, bank):
+    """Still water inside a ring of points."""
+    r, ring = Random(seed), spline([shore[-1], *shore, *shore[:2]])[12:-12]
+    d, xs, ys = poly(ring), [p[0] for p in ring], [p[1] for p in ring]
+    area = min(xs), min(ys), max(xs), max(ys)
+    marks = at(1, 4, line(d, ramp[0], 10, stroke_opacity=.35)) + ripples(seed, area, ramp[1], 50) + ripples(r.random(), area, ramp[3], 60)
+    return (at(0, -2, line(d, bank, 7)) + path(d, fade(ramp[3], ramp[2], ramp[1]))
+            + group(marks, line(d, ramp[4], 2.4, stroke_opacity=.5, stroke_dasharray='22 9 7 14'), clip_path=clip(d)))
+
+
+def ripples(seed, area, colour, count, strength=.55):
+    """Level strokes over (left, top, right, bottom), longer as they come near."""
+    r, (left, top, right, bottom) = Random(seed), area
+    return path(''.join(dab(r.uniform(left - 20, right), top + t * (bottom - top), r.uniform(12, 34) * (.6 + t), 0, .05)
+                        for t in (r.random() for _ in range(count))), colour, fill_opacity=strength)
