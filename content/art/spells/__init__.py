@@ -1,0 +1,1 @@
+"""The boosters, and what flies across the board when one is used."""
