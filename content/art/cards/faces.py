@@ -60,8 +60,8 @@ def great_rank(rank, ink):
     """A rank that fills the card. A court card's sitter looks out from behind it."""
     if rank not in COURT:
         return feature_field() + rank_lettering(rank, 0, 43, 98, ink, .78, edge='#fffdf4', w=1.6)
-    sitter = inside(FIELD, at(-20, 38, COURT[rank](), .56))
-    return feature_field() + sitter + rank_lettering(rank, 15, 32, 80, ink, edge='#fffdf4', w=2)
+    sitter = inside(FIELD, at(-21, 41, COURT[rank](), .52))
+    return feature_field() + sitter + rank_lettering(rank, 13, 25, 74, ink, edge='#fffdf4', w=2)
 
 
 def foot_rank(rank, ink):
@@ -81,5 +81,5 @@ for colour, ink in INKS.items():
     for rank in range(len(RANKS)):
         cutout(f'cards/large/rank/{colour}/{rank}', (-42, -66, 4, -26), partial(rank_lettering, rank, -41.5, -28.5, 49, ink, anchor=0))
         cutout(f'cards/small/rank/{colour}/{rank}', (-42, -64, -6, -32), partial(rank_lettering, rank, -41, -35, 38, ink, anchor=0))
-        cutout(f'cards/small/middle/{colour}/{rank}', (-48, -32, 48, 68), partial(great_rank, rank, ink))
+        cutout(f'cards/small/middle/{colour}/{rank}', (-48, -32, 46, 68), partial(great_rank, rank, ink))
         cutout(f'cards/foot/{colour}/{rank}', (24, 44, 48, 68), partial(foot_rank, rank, ink))

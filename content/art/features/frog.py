@@ -23,7 +23,8 @@ def back_calf():
 
 
 def back_thigh():
-    return model('M18 18C24 2 42 -2 45 12C46 22 36 31 25 35Z', 'frog', dot(37, 11, 3.2, '#3c8838', .7) + dot(34, 21, 2.2, '#3c8838', .7), 1.6)
+    return model('M18 18C24 2 42 -2 45 12C46 22 36 31 25 35Z', 'frog',
+                 dot(37, 11, 3.2, '#3c8838', .7) + dot(34, 21, 2.2, '#3c8838', .7), 1.6)
 
 
 def front_foot():
@@ -82,7 +83,8 @@ def sitting_frog():
 @figure
 def leaping_frog():
     """The whole frog in the air, arms up and legs trailing."""
-    leg = tube('M24 72L17 84M24 72L26 87M24 72L35 82', 'frog', 4.5) + tube('M29 50Q22 60 24 72', 'frog', 7) + tube('M14 30L29 50', 'frog', 13)
+    leg = (tube('M24 72L17 84M24 72L26 87M24 72L35 82', 'frog', 4.5) + tube('M29 50Q22 60 24 72', 'frog', 7)
+           + tube('M14 30L29 50', 'frog', 13))
     arm = tube('M20 14Q38 14 44 -2M44 -2L42 -12M44 -2L50 -10M44 -2L54 -2', 'frog', 5.5)
     return both(leg + arm) + at(0, 0, frog_body(), (.85, 1.05)) + frog_head() + frog_eyes()
 

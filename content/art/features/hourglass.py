@@ -23,7 +23,9 @@ def empty_hourglass():
 
 
 def sand():
-    return inside(BULBS, path(box(-24, -32, 48, 32), gilt()) + glow(16, -12, 22, '#d07d18', .8) + path(box(-24, -32, 48, 32), HONEY, opacity=.45))
+    return inside(BULBS,
+                  path(box(-24, -32, 48, 32), gilt()) + glow(16, -12, 22, '#d07d18', .8)
+                  + path(box(-24, -32, 48, 32), HONEY, opacity=.45))
 
 
 def glass_shine():

@@ -83,13 +83,13 @@ def firefly():
 def firefly_aura():
     """Light that spills from behind a card, with its owner peeping over the edge."""
     motes = ''.join(at(x, y, mote(), size) for x, y, size in ((-58, -40, .9), (-57, 34, .7), (58, 14, 1), (-22, -78, .7), (30, 78, .8)))
-    return line(CARD, '#eaf860', 17, filter=blur(5.5)) + line(CARD, '#ffffd0', 5) + motes + at(52, -68, firefly(), .46, 40)
+    return line(CARD, '#eaf860', 17, filter=blur(5.5)) + line(CARD, '#ffffd0', 5) + motes + at(60, -76, firefly(), .46, 40)
 
 
 cutout('features/butterfly/butterfly', (-44, -36, 46, 44), posed(butterfly, BUTTERFLY_SCALE))
 cutout('features/butterfly/wing', (-2, -34, 42, 38), posed(butterfly_wing, BUTTERFLY_SCALE, shadow=False))
 cutout('features/butterfly/body', (-14, -30, 14, 22), posed(butterfly_body, BUTTERFLY_SCALE, shadow=False))
-cutout('features/firefly/aura', (-74, -92, 76, 92), firefly_aura)
+cutout('features/firefly/aura', (-74, -100, 82, 92), firefly_aura)
 cutout('features/firefly/firefly', (-28, -28, 28, 32), posed(firefly, FIREFLY_SCALE, shadow=False), density=3)
 cutout('features/firefly/wing', (-4, -8, 26, 18), posed(firefly_wing, FIREFLY_SCALE, joint=FIREFLY_SHOULDER, shadow=False))
 cutout('features/firefly/body', (-22, -28, 22, 32), posed(lambda: firefly_lamp() + firefly_head(), FIREFLY_SCALE, shadow=False))

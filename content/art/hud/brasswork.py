@@ -13,8 +13,8 @@ def dome(paint):
                     for x, y in (polar(45, a) for a in range(0, 360, 15)))
     light = (glow(0, 4, 40, PAINTS[paint][0], .7) + line(ellipse(1, 2, 41), '#05060c', 6, stroke_opacity=.3)
              + path('M-33 -10C-28 -42 28 -42 33 -10C14 -20 -14 -20 -33 -10Z', '#fff', fill_opacity=.13))
-    return (model(ellipse(0, 4, 50), 'brass', edge=1.8, depth=0, base='#7a4614') + model(ellipse(0, 0, 50), 'brass', beads, 1.4, 1.6, metal())
-            + model(ellipse(0, 0, 39), paint, light, 1.5, 0))
+    return (model(ellipse(0, 4, 50), 'brass', edge=1.8, depth=0, base='#7a4614')
+            + model(ellipse(0, 0, 50), 'brass', beads, 1.4, 1.6, metal()) + model(ellipse(0, 0, 39), paint, light, 1.5, 0))
 
 
 def dome_button(paint, icon, diameter):

@@ -16,7 +16,8 @@ def bar_fill():
 
 
 def bar_track():
-    return at(0, 1.4, path(box(-130, -10, 260, 21, 10), '#d9a060', opacity=.5)) + model(box(-129, -9.5, 258, 19, 9.5), 'oak', edge=1.2, depth=0, base='#1c0f0a')
+    return (at(0, 1.4, path(box(-130, -10, 260, 21, 10), '#d9a060', opacity=.5))
+            + model(box(-129, -9.5, 258, 19, 9.5), 'oak', edge=1.2, depth=0, base='#1c0f0a'))
 
 
 def counter_plaque():

@@ -16,7 +16,8 @@ def dock():
     """The brass cradle of the card to match, with gilt oak leaves at its foot."""
     leaves = ''.join(at(x * side, y, oak_leaf('gold'), size, turn * side)
                      for side in (1, -1) for x, y, size, turn in ((62, 38, .36, 22), (68, 58, .38, 58), (62, 73, .28, 100)))
-    return (at(0, 0, line(CARD, HONEY, 20, filter=blur(8)), 1.12) + lifted(leaves + model(box(-59, -79, 118, 158, 16), 'brass', base=metal()))
+    return (at(0, 0, line(CARD, HONEY, 20, filter=blur(8)), 1.12)
+            + lifted(leaves + model(box(-59, -79, 118, 158, 16), 'brass', base=metal()))
             + model(box(-54, -74, 108, 148, 12), 'oak', engraved(acorn()), .6, 0))
 
 

@@ -31,8 +31,9 @@ def honey_surface():
 
 
 def jar_front():
-    return (inside(JAR, line(JAR, '#fff', 6, stroke_opacity=.22)) + line(JAR, '#16303c', 1.6) + gleam('M-34 -8Q-35 -24 -22 -30M-34 2V22', 3.4)
-            + tube('M-25 -44H25', 'steel', 5) + tube('M-25 -37Q0 -33 25 -37M22 -36Q36 -40 35 -47M22 -36Q38 -36 44 -30', 'straw', 2.2, .8))
+    return (inside(JAR, line(JAR, '#fff', 6, stroke_opacity=.22)) + line(JAR, '#16303c', 1.6)
+            + gleam('M-34 -8Q-35 -24 -22 -30M-34 2V22', 3.4) + tube('M-25 -44H25', 'steel', 5)
+            + tube('M-25 -37Q0 -33 25 -37M22 -36Q36 -40 35 -47M22 -36Q38 -36 44 -30', 'straw', 2.2, .8))
 
 
 def honey_jar():

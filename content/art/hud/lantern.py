@@ -11,7 +11,7 @@ from features.locks import chain
 from hud.brasswork import plaque, stretchy
 
 PANE = whole('M0 -28L23 -28C33 -10 32 14 22 32L0 32')
-CANVAS = (-40, -72, 40, 72)
+CANVAS = (-40, -74, 40, 74)
 DOOR_HINGE = (-14, 2)
 # Where each firefly hovers, with its scale and turn, in the order they show.
 SWARM = ((4, 4, 1.15, 30), (-3, -13, 1, -30), (-21, 4, .8, -50), (21, -9, .75, 50), (-4, 21, .9, -10), (20, 18, .75, 0),
@@ -50,12 +50,13 @@ def lit_lantern(flies, warmth):
 
 
 def blazing_lantern(reach, rays):
-    return glow(0, 4, reach, '#ffae3c', .55) + dawn(16, reach * .8, rays) + glow(0, 4, 66, HONEY, .6) + lit_lantern(len(SWARM), 1) + glow(0, 4, 40, CANDLE, rays)
+    return (glow(0, 4, reach, '#ffae3c', .55) + dawn(16, reach * .8, rays) + glow(0, 4, 66, HONEY, .6) + lit_lantern(len(SWARM), 1)
+            + glow(0, 4, 40, CANDLE, rays))
 
 
 cutout('hud/lantern/body', CANVAS, dark_lantern)
-cutout('hud/lantern/door', (-4, -30, 34, 30), posed(door, joint=DOOR_HINGE, shadow=False))
-cutout('hud/lantern/chain', (-8, -40, 8, 40), partial(chain, 'M0 -30C0 -10 0 10 0 30', 7))
+cutout('hud/lantern/door', (-4, -32, 34, 32), posed(door, joint=DOOR_HINGE, shadow=False))
+cutout('hud/lantern/chain', (-8, -42, 8, 42), partial(chain, 'M0 -30C0 -10 0 10 0 30', 7))
 stretchy('hud/lantern/plaque', 86, 34, (18, 0), partial(plaque, 86, 34, 17))
 for step, flies in enumerate(FLIES_AT_STEP):
     cutout(f'hud/lantern/overlay/{step}', CANVAS, partial(lit_lantern, flies, .25 * (step + 1)))

@@ -48,7 +48,8 @@ def stork_in_a_porthole():
 def satchel():
     stitches = line('M-22 -12V-2Q-20 4 0 7Q20 4 22 -2V-12', '#fff3c0', 1, stroke_dasharray='2 3')
     return (tube('M-15 -16C-16 -36 16 -36 15 -16', 'wood', 4.5) + model(box(-27, -16, 54, 44, 11), 'hare', edge=1.6)
-            + model(whole('M0 -18L20 -18Q28 -18 28 -10L27 0Q24 9 0 12'), 'fox', stitches, 1.4) + model(box(-5, 3, 10, 15, 3), 'gold', dot(0, 11, 1.8, INK), 1, 1))
+            + model(whole('M0 -18L20 -18Q28 -18 28 -10L27 0Q24 9 0 12'), 'fox', stitches, 1.4)
+            + model(box(-5, 3, 10, 15, 3), 'gold', dot(0, 11, 1.8, INK), 1, 1))
 
 
 def post():
@@ -64,7 +65,7 @@ BUTTONS = {'more-cards': ('teal', five_cards), 'joker': ('plum', posed(jester_ca
 
 for name, (paint, icon) in BUTTONS.items():
     # Dense enough to be shown at twice the size in a window.
-    sprite(f'boosters/{name}', 84, 84, density=3)(dome_button(paint, icon, DIAMETER))
+    sprite(f'boosters/{name}', 88, 88, density=3)(dome_button(paint, icon, DIAMETER))
 stretchy('boosters/post', 50, 440, (0, 26), post)
 sprite('boosters/count', 32, 32, density=2.25)(partial(roundel, 'rose', 12.5))
 sprite('boosters/plus', 32, 32, density=2.25)(posed(plus, .86, shadow=False))

@@ -23,7 +23,8 @@ def puff():
 
 def dust():
     rng = Random(7)
-    return glow(0, 0, 22, WHITE, .35) + ''.join(dot(*polar(rng.uniform(4, 20), a), rng.uniform(.7, 2), WHITE, .85) for a in range(0, 360, 33))
+    return (glow(0, 0, 22, WHITE, .35)
+            + ''.join((dot(*polar(rng.uniform(4, 20), a), rng.uniform(.7, 2), WHITE, .85) for a in range(0, 360, 33))))
 
 
 def white_rays():
