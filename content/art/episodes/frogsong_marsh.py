@@ -142,17 +142,17 @@ def page():
         out += mist(len(places), 967, 244, PEARL, .5, 18)
     out += ripples(1, (0, 240, 967, 671), '#f8f4e0', 260, .4) + ripples(2, (0, 330, 967, 671), DEEP, 200, .2) + ripples(3, (545, 235, 620, 400), '#fffdf0', 46, .85)
     out += ''.join(oval(x, y, y / 85, y / 230, tone(PAD, r.uniform(.4, .8))) for u, v in ((90, 360), (480, 330), (690, 320), (270, 520), (740, 540), (520, 620), (920, 380), (60, 620)) for x, y in ((r.gauss(u, 30), r.gauss(v, 9)) for _ in range(26)))
-    out += ''.join(at(x, y, _islet(x, q)) for x, y, q in ((455, 322, 52), (935, 400, 56), (20, 655, 110), (950, 655, 100), (690, 290, 40)))
+    out += ''.join(at(x, y, _islet(x, q)) for x, y, q in ((455, 322, 52), (935, 400, 56), (20, 655, 110), (950, 655, 100), (690, 290, 40), (92, 340, 46)))
     pad, stage = _giant_pad(), Stage(DEEP)
-    out += ''.join(at(x, y, pad, s) for x, y, s in ((560, 345, .62), (640, 372, .8), (690, 440, .55), (748, 510, 1.15), (505, 530, 1.1), (440, 600, .8), (540, 632, 1.35), (280, 515, .7), (40, 545, .9), (210, 650, 1), (720, 662, .8)))
+    out += ''.join(at(x, y, pad, s) for x, y, s in ((560, 345, .62), (640, 372, .8), (690, 440, .55), (748, 510, 1.15), (505, 530, 1.1), (440, 600, .8), (540, 632, 1.35), (280, 515, .7), (40, 545, .9), (170, 655, 1), (720, 662, .8)))
     out += _boardwalk(2, spline([(256, 436, 36), (215, 470, 38), (118, 502, 40)])) + _boardwalk(1, way)
     stage.add(420, at(255, 412, stilt_hut(), 1.1))
     stage.put(_punt(), (405, 398, .95))
     stage.put(_frog(True), (745, 508, 1.4), (505, 528, 1.15))
     stage.put(_frog(), (640, 371, .8), (40, 544, .95))
     stage.put(_lotus(), (552, 634, 1.4), (562, 344, .7), (282, 514, .85), (690, 440, .65))
-    stage.put(lily(), (350, 648, 1.5), (110, 385, 1), (905, 585, 1.3), (820, 380, 1), (655, 640, 1.3))
-    stage.put(lamp_post(), (505, 414, .9), (905, 450, -.95))
+    stage.put(lily(), (350, 648, 1.5), (110, 385, 1), (820, 380, 1), (655, 640, 1.3))
+    stage.put(lamp_post(), (505, 414, .9), (880, 462, -.95))
     for i in range(3):
         stage.put(_reeds(i), (430 + i * 24, 322 + i % 2 * 4, .72), (672 + i * 17, 290, .5), (925 + i * 20, 398, .95), (4 + i * 38, 672 + i * 8, 1.6 - i * .2), (962 - i * 36, 668 + i * 9, 1.7 - i * .25), (70 + i * 22, 340, .6))
     out += stage.paint() + _song(772, 470) + _song(528, 492) + at(600, 280, _dragonfly(), .9, 50) + at(385, 630, _dragonfly(), 1.1, -40)
@@ -168,7 +168,7 @@ def background():
         out += ''.join(at(x, y, _islet(i, 80, ramp) + _willow(i, ramp), s) for i, (x, y, s) in enumerate(places)) + mist(len(places), 1280, 462, '#98aca0', .3)
     out += ripples(1, (0, 440, 1280, 600), '#b8c8b4', 170, .2) + ripples(2, (470, 436, 560, 540), '#f0e4c8', 40, .4)
     pads = [at(x, y, _giant_pad(), s) for x, y, s in ((420, 505, .7), (545, 540, 1), (320, 556, 1.15), (1010, 552, 1.1), (650, 572, .7))]
-    out += in_light('#849c98', *pads, _boardwalk(1, spline([(810, 532, 26), (900, 526, 26), (990, 500, 20), (1090, 484, 15)])), at(800, 508, stilt_hut(), .88), at(545, 538, _frog(True)), at(322, 555, _lotus()))
+    out += in_light('#849c98', *pads, _boardwalk(1, spline([(810, 532, 26), (900, 526, 26), (990, 500, 20), (1050, 480, 15), (1085, 474, 13)])), at(800, 508, stilt_hut(), .88), at(545, 538, _frog(True)), at(322, 555, _lotus()))
     out += ''.join(glow(x, y, 30, '#ffb840', .75, blend='screen') for x, y in ((762, 413), (839, 414), (711, 398)))
     near = misted(OLIVE, '#0c2024', .74)
     out += at(-10, 640, _willow(3, near), 3.5) + at(1310, 640, _willow(4, near), 3.4, flip=True)
@@ -184,7 +184,7 @@ def overlay():
 
 def card():
     far = misted(OLIVE, '#d8dcc8', .62)
-    out = _dawn(CARD, 150, 36) + thicket(1, range(0, 220, 26), 146, .3, '#c4c8b4') + at(186, 160, _willow(1, far), .5) + mist(1, 200, 158, PEARL, .7, 10) + ripples(1, (0, 165, 200, 280), '#f8f4e0', 40, .4)
+    out = _dawn(CARD, 150, 22) + thicket(1, range(0, 220, 26), 146, .3, '#c4c8b4') + at(186, 160, _willow(1, far), .5) + mist(1, 200, 158, PEARL, .7, 10) + ripples(1, (0, 165, 200, 280), '#f8f4e0', 40, .4)
     out += at(104, 204, stilt_hut(), .66) + at(56, 256, _giant_pad(), .85) + at(56, 254, _frog(True), 1.05) + at(142, 262, _giant_pad(), .55) + at(142, 261, _lotus(), .8)
     return out + at(194, 286, _reeds(1), 1.15) + at(2, 230, _reeds(2), .8) + vignette(CARD, '#24403c')
 

@@ -68,7 +68,7 @@ def _press():
 
 def cider_house():
     """About 310 wide and 215 high; the origin is the middle of its front."""
-    r, front = Random(5), 'M-112 0L-114-92H104L102 0z'
+    r, front = Random(5), 'M-112 0L-114-92L-60-120H50L104-92L102 0z'
     out = glow(30, 2, 220, '#3c3020', .65, 28) + planks(1, (100, -84, 164, 2), 'M100 0V-80L160-52V-2z', BARN, .42) + beam('M98-84L168-52', 7)
     out += path(front, fade('#fff4d8', '#f4cc9c', to=(1, .4)), WOOD[1], filter=form(2, .2, .2, (.09, '#d89868', .35))) + masonry(1, -114, -26, 104, 2, 'M-112 0V-24H102V0z', .74)
     out += beam('M-112-25H102M-112 0V-90M102 0V-90M-44-26V-90M40-26V-90', 4)
@@ -122,11 +122,11 @@ def page():
     out += ''.join(flowers(i, x, y, 46, ('#fffaf0', '#ffd030', '#f890b0')[i % 3], y / 470, 13) for i, (x, y) in enumerate(((70, 500), (240, 505), (300, 390), (500, 480), (740, 490), (610, 630), (300, 645), (900, 560), (790, 635), (540, 350), (440, 440))))
     stage, pink, white = Stage('#4c3820'), _apple_tree(1, PINK), _apple_tree(2, WHITE)
     stage.add(345, at(712, 342, cider_house(), 1.08))
-    stage.put(pink, (48, 420, 1.35), (935, 372, -1.3), (972, 600, 1.25), shadow=76)
-    stage.put(white, (505, 322, .82), (35, 545, -.8), shadow=76)
+    stage.put(pink, (40, 420, 1.3), (968, 384, -1.25), (972, 600, 1.25), shadow=76)
+    stage.put(white, (486, 318, .8), (35, 545, -.8), shadow=76)
     stage.put(_ladder(), (72, 428, 1.1))
-    stage.put(_skep(), (688, 478, 1.05), (745, 496, 1.25), (795, 486, .85), (262, 418, .85), (312, 412, .72), (495, 590, 1.3), (556, 618, 1.5), shadow=36)
-    stage.put(_honey_pot(), (600, 634, 1), (716, 508, .7), shadow=20)
+    stage.put(_skep(), (688, 478, 1.05), (745, 496, 1.25), (795, 486, .85), (262, 418, .85), (312, 412, .72), (502, 570, 1.1), (562, 618, 1.4), shadow=36)
+    stage.put(_honey_pot(), (612, 630, 1), (716, 508, .7), shadow=20)
     stage.put(spires(1, '#b080d8'), *((x, 668 + r.uniform(-6, 8), r.uniform(1, 1.35)) for x in (150, 185, 220, 400, 440, 660, 700, 740, 850, 885)), (480, 500, .8), (215, 412, .7))
     stage.put(bush(1, LEAVES, '#ffd0d8'), (20, 686, 1.8), (945, 684, 1.8), (565, 362, .8), shadow=30)
     out += stage.paint() + fence([(270, 650), (320, 654), (370, 660)]) + _flight((745, 440), (770, 425), (760, 408), (745, 420), (790, 432)) + _flight((530, 545), (545, 510), (520, 500), (525, 525), (570, 520))
@@ -137,18 +137,20 @@ def page():
 def background():
     """Down the shaded aisle of the orchard, with the low sun behind the cider house."""
     r, air = Random(5), '#8c5458'
-    out = wash(BACKGROUND, fade((0, '#34203c', 1), (.26, '#603450', 1), (.48, '#a86458', 1), (.6, '#d89858', 1))) + glow(520, 400, 440, '#ffc060', .7, 170)
+    out = wash(BACKGROUND, fade((0, '#3c2434', 1), (.26, '#6c3c48', 1), (.48, '#a86458', 1), (.6, '#d89858', 1))) + glow(520, 400, 440, '#ffc060', .7, 170)
+    out += in_light('#d09078', *(at(x, y, cloud(x, GOLDEN), s, opacity=.35) for x, y, s in ((350, 270, 1.5), (800, 190, 1.9), (1020, 300, 1.2))))
     out += hill(1, [(-20, 400), (260, 384), (560, 420), (900, 388), (1300, 404)], 720, misted(TURF, air, .86))
     out += ''.join(at(x, 446 + r.uniform(-4, 4), _apple_tree(x % 2, PINK, .78, air), .5) for x in range(0, 1300, 63))
     out += hill(2, [(-20, 452), (400, 446), (800, 450), (1300, 446)], 720, misted(TURF, '#3c2c34', .62)) + mist(1, 1280, 450, '#e8a870', .25, 18) + glow(620, 520, 330, '#d8a048', .4, 50)
-    trees = [at(x, y, _apple_tree(i % 2, PINK), s, flip=x > 640) for i, (x, y, s) in enumerate(((440, 478, .85), (935, 482, .95), (300, 508, 1.35), (1070, 515, 1.45)))]
-    out += in_light('#8c6c74', *trees) + in_light('#a8887c', at(690, 508, cider_house(), .8), *(at(x, y, _skep(), s) for x, y, s in ((500, 535, .8), (446, 552, 1), (890, 548, .95))))
+    trees = [at(x, y, glow(14, 1, 66, '#140c10', .6, 11) + _apple_tree(i % 2, PINK), s, flip=x > 640) for i, (x, y, s) in enumerate(((440, 478, .85), (935, 482, .95), (300, 508, 1.35), (1070, 515, 1.45)))]
+    out += in_light('#a88480', *trees) + in_light('#c4a48c', at(690, 508, cider_house(), .8), *(at(x, y, _skep(), s) for x, y, s in ((500, 535, .8), (446, 552, 1), (890, 548, .95))))
     out += ''.join(glow(x, y, 24, '#ffb840', .7, blend='screen') for x, y in ((628, 466), (748, 466), (688, 402)))
     out += grass(1, [(x, y, r.uniform(12, 26)) for x, y in scatter(1, 200, (0, 535, 1280, 605))], misted(TURF, '#2c2028', .6), .2, .8)
     wood = limb((20, 640, 130), (44, 500, 70), (20, 330, 62), (60, 160, 48), (200, 60, 28), (400, 20, 8)) + limb((30, 260, 40), (-10, 120, 30), (20, -10, 20)) + limb((70, 150, 26), (110, 60, 18), (90, -10, 10))
-    bloom = misted(PINK, '#2c1830', .62)
+    bark = ''.join(line(f'M{n(x)} {n(y)}q{n(r.uniform(-12, 8))} 30 0 60t0 60', r.choice(('#140a10', '#54342c')), r.uniform(1, 3)) for x, y in scatter(3, 80, (-10, 0, 110, 560)))
+    bloom = misted(PINK, '#38202c', .55)
     crown = foliage(1, [(x + r.uniform(-14, 14), 110 - x * .26 - k * 62 + r.uniform(-16, 16), r.uniform(36, 50), r.uniform(.1, .7)) for k in (0, 1) for x in range(-10, 540, 56)], bloom, 10)
-    side = stamp(at(3, 0, path(wood, '#6c4034')) + path(wood, '#26181e') + crown)
+    side = stamp(at(3, 0, path(wood, '#6c4034')) + path(wood, '#2c1a1e') + group(bark, clip_path=clip(wood)) + crown)
     return out + side + at(1280, -12, side, 1.02, flip=True) + group(_petals(2, 46, (60, 80, 1220, 560)), opacity=.35) + vignette(BACKGROUND, '#160a18', .62, .16)
 
 
