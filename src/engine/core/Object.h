@@ -32,7 +32,8 @@ public:
     void Destroy();
     void DestroyAfter(float seconds);
     void DestroyChildren();
-    bool IsDoomed() const { return doomed_; }
+    /// Whether it or an ancestor has been destroyed and awaits deletion.
+    bool IsDoomed() const { return !activeInTree_ && (doomed_ || (parent_ && parent_->IsDoomed())); }
 
     /// Moves the object to the top of the tree, where it outlives scene changes.
     void MakePersistent();
