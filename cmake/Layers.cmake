@@ -24,7 +24,8 @@ function(brackwell_layer name)
   brackwell_precompile(${name}_objects)
 
   add_library(${name} INTERFACE)
-  target_link_libraries(${name} INTERFACE ${name}_objects $<TARGET_OBJECTS:${name}_objects>)
+  # CMake counts the precompiled header among the objects.
+  target_link_libraries(${name} INTERFACE ${name}_objects "$<FILTER:$<TARGET_OBJECTS:${name}_objects>,EXCLUDE,[gp]ch$>")
 endfunction()
 
 # Precompiles the standard headers that nearly every file needs, and any further ones given.
