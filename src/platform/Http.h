@@ -55,4 +55,7 @@ public:
 // Percent-encodes all but letters, digits and "-._~", for a value in a query.
 std::string EscapeUrl(std::string_view text);
 
+// The error text of a reply with this status; empty for a success.
+std::string StatusError(int status);
+
 }  // namespace VEY::Platform
