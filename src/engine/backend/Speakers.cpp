@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <future>
+#include <utility>
 
 namespace VEY {
 namespace {

@@ -59,13 +59,16 @@ void Animator::OnDisable() {
 
 bool Animator::Knows(std::string_view name) const {
     if (player_->Knows(name)) return true;
-    Log::Write(Severity::Error, fmt::format("The animator of {} has no clip for \"{}\"", Self().Path(), name));
+    Log::Write(Severity::Error,
+               fmt::format("The animator of {} has no clip for \"{}\"", Self().Path(), name));
     return false;
 }
 
 // A routine rather than an update, so that an animator with nothing to play is on no list at all.
 void Animator::Wake() {
-    if (Self().IsActive() && !playing_.IsRunning() && player_->IsBusy()) playing_ = Run(Play());
+    if (!Self().IsActive() || !player_->IsBusy()) return;
+    if (enabled) player_->Advance(0);
+    if (!playing_.IsRunning()) playing_ = Run(Play());
 }
 
 Routine Animator::Play() {

@@ -12,20 +12,44 @@ Channel::Channel(Object& target, Kind kind) : target_(target), kind_(kind) {
 
 void Channel::Drive(const KeyValue& value) {
     if (!target_) return;
-    if (!rest_) rest_ = Read();
-    switch (kind_) {
-        case Kind::X:
-        case Kind::Y:
-        case Kind::Rotation: return Write(std::get<float>(*rest_) + std::get<float>(value));
-        case Kind::ScaleX:
-        case Kind::ScaleY: return Write(std::get<float>(*rest_) * std::get<float>(value));
-        default: return Write(value);
-    }
+    if (!rest_ || !IsAsWritten()) rest_ = Read();
+    written_ = Combined(value);
+    Write(written_);
 }
 
 void Channel::Release() {
     const std::optional<KeyValue> rest = std::exchange(rest_, std::nullopt);
-    if (rest && target_) Write(*rest);
+    if (rest && target_ && IsAsWritten()) Write(*rest);
+}
+
+void Channel::TakeRestFrom(const Channel& original) {
+    rest_ = original.rest_;
+    written_ = original.written_;
+}
+
+bool Channel::IsAsWritten() const {
+    // A place that has been to the world's space and back is not quite the same.
+    constexpr float kRounding = 1e-3f;
+    const KeyValue now = Read();
+    if (const auto* number = std::get_if<float>(&now)) {
+        const float written = std::get<float>(written_);
+        return std::abs(kind_ == Kind::Rotation ? ShortestTurn(written, *number) : *number - written) <
+               kRounding;
+    }
+    if (const auto* color = std::get_if<Color>(&now))
+        return *color == std::get<Color>(written_).WithAlpha(color->a);
+    return now == written_;
+}
+
+KeyValue Channel::Combined(const KeyValue& value) const {
+    switch (kind_) {
+        case Kind::X:
+        case Kind::Y:
+        case Kind::Rotation: return std::get<float>(*rest_) + std::get<float>(value);
+        case Kind::ScaleX:
+        case Kind::ScaleY: return std::get<float>(*rest_) * std::get<float>(value);
+        default: return value;
+    }
 }
 
 KeyValue Channel::Read() const {

@@ -12,6 +12,7 @@ namespace VEY {
 using KeyValue = std::variant<float, Color, bool, Sprite>;
 
 /// One value of one object that clips can move, and the memory of where it rests.
+/// What other code sets it to in the meantime becomes its new rest.
 class Channel {
 public:
     enum class Kind { X, Y, Rotation, ScaleX, ScaleY, Alpha, Color, Active, Sprite };
@@ -26,9 +27,11 @@ public:
     /// Puts the value back at rest, and leaves it to others.
     void Release();
     /// For a clone, whose object was copied in mid-movement.
-    void TakeRestFrom(const Channel& original) { rest_ = original.rest_; }
+    void TakeRestFrom(const Channel& original);
 
 private:
+    bool IsAsWritten() const;
+    KeyValue Combined(const KeyValue& value) const;
     KeyValue Read() const;
     void Write(const KeyValue& value) const;
     float& Number() const;
@@ -37,6 +40,7 @@ private:
     Ref<Object> target_;
     Kind kind_;
     std::optional<KeyValue> rest_;
+    KeyValue written_;
 };
 
 }  // namespace VEY
