@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "records/Serializer.h"
+
+namespace VEY::Brackwell {
+
+/// A save whose digest does not fit: it was damaged, edited, or copied from another player's folder.
+struct InvalidHashError : std::runtime_error {
+    InvalidHashError() : runtime_error("Invalid hash exception") {}
+};
+
+/// One kind of file in each player's folder: a record behind a digest that ties it to that player.
+///
+/// Trouble with the disk throws `Platform::FileError`. A file that is there but of no use throws
+/// `InvalidHashError` or `DecodeError`.
+class SaveFile {
+public:
+    /// Both texts must outlive the object.
+    constexpr SaveFile(std::string_view name, std::string_view salt) : name_(name), salt_(salt) {}
+
+    /// Nothing if the player has no such file.
+    template <class Record>
+    std::optional<Record> Read(std::int64_t userId) const {
+        const std::optional<Bytes> payload = ReadPayload(userId);
+        if (!payload) return std::nullopt;
+        return DecodeRecord<Record>(*payload);
+    }
+    /// Replaces the file whole or not at all.
+    template <class Record>
+    void Write(std::int64_t userId, const Record& record) const {
+        WritePayload(userId, Encode(record));
+    }
+
+    /// The verified bytes after the digest.
+    std::optional<Bytes> ReadPayload(std::int64_t userId) const;
+    void WritePayload(std::int64_t userId, ByteView payload) const;
+
+    template <class Record>
+    static Record DecodeRecord(ByteView payload) {
+        std::optional<Record> record = Decode<Record>(payload);
+        if (!record) throw DecodeError("The save holds no record");
+        return std::move(*record);
+    }
+
+    /// Deletes all that is saved of this player.
+    static void RemoveFolder(std::int64_t userId);
+
+    std::string_view Name() const { return name_; }
+
+private:
+    std::string PathFor(std::int64_t userId) const;
+    std::string KeyFor(std::int64_t userId) const;
+
+    std::string_view name_;
+    std::string_view salt_;
+};
+
+}  // namespace VEY::Brackwell
