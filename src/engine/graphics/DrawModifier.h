@@ -13,6 +13,7 @@ struct DrawContext {
     static DrawContext Of(const Object& object);
     /// The context of `child`, given that this is its parent's.
     DrawContext Enter(const Object& child) const;
+    DrawOrder InheritedOrder() const { return onCanvas ? canvasOrder : DrawOrder{.nearness = -depth}; }
 
     Affine toWorld;
     float depth = 0;

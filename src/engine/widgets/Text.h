@@ -52,12 +52,18 @@ protected:
     void CopyStateFrom(const Component& original) override;
 
 private:
+    using CachedLayout = std::shared_ptr<const TextLayout>;
+
     void SetSource(std::string_view source, bool isMarkup);
+    const TextLayout& Refresh(CachedLayout& cached, const TextStyle& wanted, Rect box) const;
     const TextLayout& Layout() const;
 
     std::string source_;
     bool isMarkup_ = false;
-    mutable std::shared_ptr<const TextLayout> layout_;
+    mutable CachedLayout layout_;
+    // Layout groups ask for the preferred size every frame.
+    mutable CachedLayout unwrapped_;
+    mutable CachedLayout unshrunk_;
 };
 
 }  // namespace VEY

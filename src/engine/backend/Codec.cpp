@@ -1,0 +1,18 @@
+#include "engine/backend/Codec.h"
+
+#include <SDL_image.h>
+
+#include "engine/backend/Sdl.h"
+
+namespace VEY {
+
+Bitmap DecodePicture(std::string_view bytes) {
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return Sdl::ToBitmap(*Sdl::Own(IMG_Load_RW(stream, SDL_TRUE), "Cannot decode a picture"));
+}
+
+void SavePng(Bitmap bitmap, const std::filesystem::path& file) {
+    if (IMG_SavePNG(Sdl::SurfaceOver(bitmap).get(), file.c_str()) != 0) Sdl::Fail("Cannot write " + file.string());
+}
+
+}  // namespace VEY

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "engine/backend/FontFile.h"
+#include "engine/graphics/Texture.h"
+
+namespace VEY {
+
+/// A typeface, with the measures and the pictures of its letters that have been asked for. Measures are in ems.
+class Font {
+public:
+    /// Letters are rasterised this much finer than the screen, so that they can stand between its pixels.
+    static constexpr int kSubpixels = 3;
+
+    /// All but `code` are counted in subpixels.
+    struct GlyphKey {
+        char32_t code;
+        int size;
+        int outline;
+        /// How far right of a pixel's edge the pen stands.
+        int shift;
+    };
+    struct Glyph {
+        /// Null for a letter without ink.
+        Texture texture;
+        /// In pixels from the pen, y upwards.
+        Rect place;
+    };
+
+    /// The current world's "resources/fonts/<name>.ttf". Throws when there is none.
+    static Font& Named(const std::string& name);
+    static bool Exists(const std::string& name);
+    explicit Font(const std::string& name);
+
+    /// The bold one of its family, or itself if it is at least that heavy.
+    Font& Bold();
+
+    /// The letter that is drawn for `code`: itself, or a stand-in if the font lacks it.
+    char32_t Shown(char32_t code);
+    float Advance(char32_t code) { return MeasuresOf(code).advance; }
+    float Kerning(char32_t left, char32_t right);
+    float CapHeight() const { return capHeight_; }
+
+    /// Good until the next call.
+    const Glyph& GlyphFor(GlyphKey key);
+
+private:
+    struct Measures {
+        bool present;
+        float advance;
+    };
+
+    const Measures& MeasuresOf(char32_t code);
+
+    std::string name_;
+    FontFile file_;
+    float capHeight_;
+    std::unordered_map<char32_t, Measures> measures_;
+    std::unordered_map<std::uint64_t, float> kernings_;
+    std::unordered_map<std::uint64_t, Glyph> glyphs_;
+};
+
+}  // namespace VEY
