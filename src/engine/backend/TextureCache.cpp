@@ -1,5 +1,7 @@
 #include "engine/backend/TextureCache.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/graphics/Sprite.h"
 
@@ -33,7 +35,8 @@ TextureCache::Placement TextureCache::Place(const Texture& texture, bool greyed,
     if (halvings > 0 && std::max(texture.Width(), texture.Height()) > kLongestHalvedSide) halvings = 0;
     const std::uint64_t key = texture.Stamp() << 4 | static_cast<unsigned>(halvings << 1 | greyed);
     auto entry = entries_.find(key);
-    if (entry == entries_.end()) entry = entries_.emplace(key, Upload(Prepare(texture, greyed, halvings))).first;
+    if (entry == entries_.end())
+        entry = entries_.emplace(key, Upload(Prepare(texture, greyed, halvings))).first;
     entry->second.usedThisFrame = true;
     return entry->second.placement;
 }
@@ -42,7 +45,8 @@ void TextureCache::Trim() {
     // What is still wanted of the oldest page is simply packed again when it is next drawn.
     for (; pages_.size() > kMostPages; pages_.pop_front()) {
         const SDL_Texture* oldest = pages_.front().texture.get();
-        std::erase_if(entries_, [oldest](const auto& entry) { return entry.second.placement.texture == oldest; });
+        std::erase_if(entries_,
+                      [oldest](const auto& entry) { return entry.second.placement.texture == oldest; });
     }
 
     const Uint64 now = SDL_GetTicks64();
@@ -66,7 +70,8 @@ TextureCache::Placement TextureCache::Pack(const Bitmap& bitmap) {
     // Filtering reads one pixel beyond the edge, which must not be a neighbour's.
     const Bitmap padded = bitmap.Extruded();
     for (std::size_t index = 0;; ++index) {
-        if (index == pages_.size()) pages_.push_back({NewTexture(kPageSide, kPageSide), ShelfPacker(kPageSide)});
+        if (index == pages_.size())
+            pages_.push_back({NewTexture(kPageSide, kPageSide), ShelfPacker(kPageSide)});
         Page& page = pages_[index];
         const auto spot = page.packer.Reserve(padded.width, padded.height);
         if (!spot) continue;
@@ -79,8 +84,9 @@ TextureCache::Placement TextureCache::Pack(const Bitmap& bitmap) {
 }
 
 Sdl::Owned<SDL_Texture> TextureCache::NewTexture(int width, int height) const {
-    auto texture = Sdl::Own(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height),
-                            "Cannot make a texture");
+    auto texture = Sdl::Own(
+        SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height),
+        "Cannot make a texture");
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     return texture;
 }

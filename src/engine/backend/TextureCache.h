@@ -1,7 +1,6 @@
 #pragma once
 
 #include <deque>
-#include <optional>
 #include <unordered_map>
 
 #include "engine/backend/Sdl.h"
@@ -10,8 +9,8 @@
 
 namespace VEY {
 
-/// The pictures that are on the graphics card. Small ones share atlas pages, so that they are drawn in one batch;
-/// large ones have a texture each, and are released when they have not been drawn for a while.
+/// The pictures that are on the graphics card. Small ones share atlas pages, so that they are drawn in one
+/// batch; large ones have a texture each, and are released when they have not been drawn for a while.
 class TextureCache {
 public:
     struct Placement {
@@ -23,8 +22,8 @@ public:
 
     explicit TextureCache(SDL_Renderer& renderer) : renderer_(renderer) {}
 
-    /// Decodes and uploads on first use; good until `Trim`. A null texture is white, and a damaged one is logged
-    /// and shows nothing.
+    /// Decodes and uploads on first use; good until `Trim`. A null texture is white, and a damaged one is
+    /// logged and shows nothing.
     Placement Place(const Texture& texture, bool greyed = false, int halvings = 0);
     /// Call it between frames.
     void Trim();
