@@ -1,0 +1,137 @@
+#include "server/Shop.h"
+
+#include "server/Database.h"
+#include "server/Players.h"
+#include "server/PriceList.h"
+#include "trust/Vouchers.h"
+
+namespace VEY::Brackwell::Server {
+namespace {
+
+// The game's way of saying that no wait for an episode is running.
+constexpr DateTime kNoWait = MakeDate(2069, 1, 1);
+
+// Before an account's first sync its coins are still on the device, and any balance in a reply would wipe
+// them out. This is the error after which the game keeps a paid pack and tries again.
+constexpr ShopError kNotSynchronisedYet = ShopError::ServerError;
+
+std::optional<std::int16_t> CoinsIn(ShopProduct pack) {
+    switch (pack) {
+        case ShopProduct::coinspack1: return 10;
+        case ShopProduct::coinspack2: return 50;
+        case ShopProduct::coinspack3: return 100;
+        case ShopProduct::coinspack4: return 200;
+        case ShopProduct::coinspack5: return 500;
+        default: return std::nullopt;
+    }
+}
+
+bool IsSoldAlready(Database& database, const BuyItemData& item) {
+    return database
+        .Number(R"(SELECT 1 FROM item_purchases WHERE (account, requested, item, boost, amount, episode)
+                              = (?1, ?2, ?3, ?4, ?5, ?6))",
+                item.FBUserId, item.BuyRequestDate, item.ItemType, item.BoostType, item.Amount,
+                item.EpisodeId)
+        .has_value();
+}
+
+ShopError CheckEpisode(Database& database, const PriceList& prices, const BuyItemData& item) {
+    const auto unlocked =
+        database.Number("SELECT last_unlocked FROM accounts WHERE id = ?1", item.FBUserId).value();
+    if (item.EpisodeId <= unlocked) return ShopError::EpisodeAlreadyUnlocked;
+    if (item.EpisodeId > unlocked + 1 || item.EpisodeId > prices.EpisodeCount()) {
+        return ShopError::NoEpisodeAvailableToUnlock;
+    }
+    return ShopError::None;
+}
+
+ShopError Sell(Database& database, const PriceList& prices, const BuyItemData& item) {
+    Players players(database);
+    const std::optional<std::int32_t> coins = players.Coins(item.FBUserId);
+    if (!coins) return kNotSynchronisedYet;
+    if (IsSoldAlready(database, item)) return ShopError::None;
+    const std::optional<std::int16_t> price = prices.PriceOf(item);
+    if (!price) return ShopError::ItemNotFound;
+    const bool isEpisode = item.ItemType == ShopItemType::EpisodeUnlock;
+    if (isEpisode) {
+        if (const ShopError error = CheckEpisode(database, prices, item); error != ShopError::None)
+            return error;
+    }
+    if (*coins < *price) return ShopError::NotEnoughCoins;
+
+    players.AddCoins(item.FBUserId, -*price);
+    database.Run("INSERT INTO item_purchases VALUES (?1, ?2, ?3, ?4, ?5, ?6)", item.FBUserId,
+                 item.BuyRequestDate, item.ItemType, item.BoostType, item.Amount, item.EpisodeId);
+    if (isEpisode) {
+        database.Run("UPDATE accounts SET last_unlocked = ?2, unlock_date = ?3 WHERE id = ?1", item.FBUserId,
+                     item.EpisodeId, kNoWait);
+    }
+    return ShopError::None;
+}
+
+bool HasValidReceipt(const BoughtCoinsData& request) {
+    const std::string& receipt =
+        request.Store == Store::GooglePlay ? request.PurchaseToken : request.ReceiptData;
+    return Trust::ProvesPurchase(receipt, ToString(request.ProductId), request.TransactionID);
+}
+
+// Whom a pack is for. An offline player whom an account has taken over has both.
+struct Buyer {
+    ShopError error = ShopError::None;
+    std::int64_t account = kNoAccount;
+    std::int64_t offlinePlayer = 0;
+};
+
+Buyer FindBuyer(Players& players, const BoughtCoinsData& request, DateTime now) {
+    if (request.FBUserId == kNoAccount) {
+        const auto offline = players.FindOfflinePlayer(request.OfflineUserId, request.OfflineUserIdKey);
+        if (!offline) return {ShopError::UserNotFoundOrInvalidKey};
+        return {.account = offline->takenOverBy, .offlinePlayer = offline->id};
+    }
+    if (!IsValidToken(request.FBAccessToken, request.FBUserId, now)) return {ShopError::InvalidFBToken};
+    if (!players.Coins(request.FBUserId)) return {kNotSynchronisedYet};
+    return {.account = request.FBUserId};
+}
+
+// False if the transaction has been counted. One case is let through a second time: an offline player never
+// saw the reply, signed in, and now asks again. Those coins reached neither the device nor the account.
+bool RecordPayment(Database& database, const std::string& transaction, const Buyer& buyer, int coins,
+                   DateTime now) {
+    return database
+        .Number(R"(
+        INSERT INTO payments VALUES (?1, ?2, ?3, ?4, ?5)
+        ON CONFLICT DO UPDATE SET account = ?2
+            WHERE account = 0 AND ?3 = 0
+            AND ?2 = (SELECT account FROM offline_players WHERE id = offline_player)
+        RETURNING 1)",
+                transaction, buyer.account, buyer.offlinePlayer, coins, ToString(now))
+        .has_value();
+}
+
+}  // namespace
+
+BuyItemResponse SellItem(Database& database, const PriceList& prices, const BuyItemData& request,
+                         DateTime now) {
+    if (!IsValidToken(request.FBAccessToken, request.FBUserId, now))
+        return {.Error = ShopError::InvalidFBToken};
+    const ShopError error = Sell(database, prices, request);
+    return {.Success = error == ShopError::None,
+            .CoinsRemaining = Players(database).Coins(request.FBUserId).value_or(0),
+            .Error = error};
+}
+
+BoughtCoinsResponse CreditPack(Database& database, const BoughtCoinsData& request, DateTime now) {
+    Players players(database);
+    const Buyer buyer = FindBuyer(players, request, now);
+    if (buyer.error != ShopError::None) return {buyer.error};
+    const std::optional<std::int16_t> coins = CoinsIn(request.ProductId);
+    if (!coins) return {ShopError::WrongProductId};
+    if (!HasValidReceipt(request)) return {ShopError::InvalidPayload};
+
+    const bool isNew = RecordPayment(database, request.TransactionID, buyer, *coins, now);
+    if (isNew && buyer.account != kNoAccount) players.AddCoins(buyer.account, *coins);
+    return {isNew ? ShopError::None : ShopError::PaymentIdAlreadyConfirmed,
+            players.Coins(buyer.account).value_or(0), *coins};
+}
+
+}  // namespace VEY::Brackwell::Server

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "records/ServerRecords.h"
+
+namespace VEY::Brackwell::Server {
+
+class Database;
+class PriceList;
+
+// Takes the price from a signed-in player's coins. A request that is sent again succeeds again, for free.
+BuyItemResponse SellItem(Database& database, const PriceList& prices, const BuyItemData& request,
+                         DateTime now);
+
+// Checks the store's receipt for a coin pack, and credits each transaction once.
+BoughtCoinsResponse CreditPack(Database& database, const BoughtCoinsData& request, DateTime now);
+
+}  // namespace VEY::Brackwell::Server
