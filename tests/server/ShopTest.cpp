@@ -1,0 +1,158 @@
+#include "server/Database.h"
+#include "server/ServerTest.h"
+#include "trust/Vouchers.h"
+
+namespace VEY::Brackwell::Server {
+namespace {
+
+using namespace std::chrono_literals;
+
+class ShopTest : public ServerTest {
+protected:
+    ShopTest() { Sync(DeltaOf(kHare, 50)); }
+
+    BuyItemData Item(ShopItemType type, BoostType boost, std::int16_t amount, std::uint8_t episode = 0) {
+        calendar.Advance(1ms);
+        return {kHare, TokenOf(kHare), type, boost, amount, calendar.Now(), episode};
+    }
+    BuyItemData Brooms(std::int16_t amount) { return Item(ShopItemType::Boost, BoostType::Broom, amount); }
+    BuyItemData Episode(std::uint8_t id) { return Item(ShopItemType::EpisodeUnlock, BoostType::None, 1, id); }
+    BuyItemResponse Buy(const BuyItemData& item) {
+        return ReadSigned<BuyItemResponse>(Send("BuyItem.ashx", Signed(Encode(item))));
+    }
+
+    BoughtCoinsData Pack(const std::string& transaction, ShopProduct product = ShopProduct::coinspack2) {
+        return {.FBUserId = kHare,
+                .FBAccessToken = TokenOf(kHare),
+                .Store = Store::GooglePlay,
+                .TransactionID = transaction,
+                .ProductId = product,
+                .CoinsAmount = 9999,
+                .PurchaseToken = Trust::IssuePurchaseToken(ToString(product), transaction)};
+    }
+    BoughtCoinsResponse Confirm(const BoughtCoinsData& pack) {
+        return ReadSigned<BoughtCoinsResponse>(Send("BoughtCoins.ashx?r=5", Signed(Encode(pack))));
+    }
+
+    std::int32_t Coins() { return Sync(DeltaOf(kHare)).CoinsOwned; }
+};
+
+TEST_F(ShopTest, AnItemCostsWhatTheContentSaysAndAResendCostsNothing) {
+    const BuyItemData brooms = Brooms(3);
+    EXPECT_EQ(Buy(brooms), (BuyItemResponse{.Success = true, .CoinsRemaining = 26}));
+    EXPECT_EQ(Buy(Brooms(3)).CoinsRemaining, 2);
+    Restart();
+    EXPECT_EQ(Buy(brooms), (BuyItemResponse{.Success = true, .CoinsRemaining = 2}));
+    EXPECT_EQ(Buy(Brooms(1)), (BuyItemResponse{.CoinsRemaining = 2, .Error = ShopError::NotEnoughCoins}));
+    EXPECT_EQ(Buy(Item(ShopItemType::Undo, BoostType::None, 1)), (BuyItemResponse{.Success = true}));
+}
+
+TEST_F(ShopTest, EpisodesAreUnlockedInOrderUpToTheLast) {
+    const BuyItemData second = Episode(2);
+    EXPECT_TRUE(Buy(second).Success);
+    EXPECT_TRUE(Buy(second).Success);
+    EXPECT_EQ(Sync(DeltaOf(kHare)).LastUnlockedEpisodeId, 2);
+    EXPECT_TRUE(Buy(Episode(3)).Success);
+    EXPECT_EQ(Buy(Episode(4)).Error, ShopError::NoEpisodeAvailableToUnlock);
+    EXPECT_EQ(Coins(), 10);
+}
+
+TEST_F(ShopTest, ARefusedItemChangesNothing) {
+    BuyItemData stolen = Brooms(1);
+    stolen.FBAccessToken = TokenOf(kOwl);
+    BuyItemData beforeFirstSync = stolen;
+    beforeFirstSync.FBUserId = kOwl;
+    const std::pair<BuyItemData, ShopError> cases[] = {
+        {stolen, ShopError::InvalidFBToken},
+        {beforeFirstSync, ShopError::ServerError},
+        {Brooms(2), ShopError::ItemNotFound},
+        {Brooms(-1), ShopError::ItemNotFound},
+        {Item(ShopItemType::Boost, BoostType::Stork, 1), ShopError::ItemNotFound},
+        {Episode(1), ShopError::EpisodeAlreadyUnlocked},
+        {Episode(3), ShopError::NoEpisodeAvailableToUnlock},
+    };
+    const std::string before = Dump();
+    for (const auto& [item, error] : cases) {
+        const BuyItemResponse response = Buy(item);
+        EXPECT_FALSE(response.Success);
+        EXPECT_EQ(response.Error, error) << item.ToString();
+    }
+    EXPECT_EQ(Dump(), before);
+}
+
+TEST_F(ShopTest, APurchaseThatFailsHalfWayTakesNoCoins) {
+    Database(Options().databaseFile)
+        .RunScript(
+            "CREATE TRIGGER fail BEFORE INSERT ON item_purchases BEGIN SELECT RAISE(FAIL, 'disk'); END");
+    EXPECT_EQ(Send("BuyItem.ashx", Signed(Encode(Brooms(1)))).status, 500);
+    EXPECT_EQ(Coins(), 50);
+}
+
+TEST_F(ShopTest, EachPackIsWorthItsOwnAmountOnce) {
+    using enum ShopProduct;
+    std::int32_t total = 50;
+    for (const auto& [product, coins] : {std::pair<ShopProduct, std::int16_t>{coinspack1, 10},
+                                         {coinspack2, 50},
+                                         {coinspack3, 100},
+                                         {coinspack4, 200},
+                                         {coinspack5, 500}}) {
+        const BoughtCoinsData pack = Pack(ToString(product), product);
+        total += coins;
+        EXPECT_EQ(Confirm(pack), (BoughtCoinsResponse{ShopError::None, total, coins}));
+        EXPECT_EQ(Confirm(pack), (BoughtCoinsResponse{ShopError::PaymentIdAlreadyConfirmed, total, coins}));
+    }
+    EXPECT_EQ(Coins(), 910);
+}
+
+TEST_F(ShopTest, ARefusedPackChangesNothing) {
+    const std::pair<std::function<void(BoughtCoinsData&)>, ShopError> cases[] = {
+        {[](auto& pack) { pack.ProductId = ShopProduct::coinspack5; }, ShopError::InvalidPayload},
+        {[](auto& pack) { pack.TransactionID = "another"; }, ShopError::InvalidPayload},
+        {[](auto& pack) { pack.Store = Store::AmazonApps; }, ShopError::InvalidPayload},
+        {[](auto& pack) { pack.ProductId = ShopProduct::Unknown; }, ShopError::WrongProductId},
+        {[](auto& pack) { pack.FBUserId = kOwl; }, ShopError::InvalidFBToken},
+        {[](auto& pack) { pack.FBUserId = 0; }, ShopError::UserNotFoundOrInvalidKey},
+    };
+    const std::string before = Dump();
+    for (const auto& [spoil, error] : cases) {
+        BoughtCoinsData pack = Pack("t1");
+        spoil(pack);
+        EXPECT_EQ(Confirm(pack), BoughtCoinsResponse{error});
+    }
+    EXPECT_EQ(Dump(), before);
+}
+
+TEST_F(ShopTest, APackWhoseReplyWasLostFollowsItsPlayerIntoTheAccount) {
+    const AppStartResponse identity = Handshake();
+    BoughtCoinsData offline = Pack("t1");
+    offline.FBUserId = 0;
+    offline.OfflineUserId = identity.OfflineUserId;
+    offline.OfflineUserIdKey = identity.OfflineUserIdKey;
+    EXPECT_EQ(Confirm(offline), (BoughtCoinsResponse{ShopError::None, 0, 50}));
+    EXPECT_EQ(Confirm(offline).Error, ShopError::PaymentIdAlreadyConfirmed);
+    EXPECT_EQ(Confirm(Pack("t1")).Error, ShopError::PaymentIdAlreadyConfirmed)
+        << "Not this account's player yet";
+
+    SyncData takeOver = DeltaOf(kHare);
+    takeOver.OfflineUserId = identity.OfflineUserId;
+    takeOver.OfflineUserIdKey = identity.OfflineUserIdKey;
+    Sync(takeOver);
+    EXPECT_EQ(Confirm(Pack("t1")), (BoughtCoinsResponse{ShopError::None, 100, 50}));
+    EXPECT_EQ(Confirm(Pack("t1")).Error, ShopError::PaymentIdAlreadyConfirmed);
+}
+
+TEST_F(ShopTest, ManyCopiesOfOneRequestAtOnceCountOnce) {
+    std::vector<Platform::WebRequest> requests;
+    for (int copy = 0; copy < 30; ++copy) {
+        requests.push_back(http.Post(server->Url() + "BoughtCoins.ashx", Signed(Encode(Pack("t1")))));
+    }
+    ASSERT_TRUE(http.WaitUntilIdle(1min));
+    const auto credited = [](auto& request) {
+        return ReadSigned<BoughtCoinsResponse>(request.Value()).Error == ShopError::None;
+    };
+    EXPECT_EQ(std::ranges::count_if(requests, credited), 1);
+    EXPECT_EQ(Coins(), 100);
+}
+
+}  // namespace
+}  // namespace VEY::Brackwell::Server
