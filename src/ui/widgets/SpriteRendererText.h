@@ -32,6 +32,7 @@ protected:
 private:
     static constexpr std::size_t kMostDigits = 4;
 
+    SpriteRenderer& RendererNamed(const std::string& name);
     void ShowUsedRenderers();
 
     std::array<Ref<SpriteRenderer>, kMostDigits> spriteRenderers;

@@ -1,0 +1,83 @@
+// What the window manager knows of particular windows, and of the game menu.
+#include "app/GameControllerScript.h"
+#include "progress/Api.h"
+#include "ui/GUIControllerScript.h"
+#include "ui/windows/InformationWindowScript.h"
+
+namespace VEY::Brackwell {
+
+void GUIControllerScript::ShowGameStartingWindow(OpenWindowMethod openMethod) {
+    GameControllerScript& game = *GameControllerScript::Inst;
+    game.CurrentMainLocationData = GameControllerScript::GetLocationMainData(game.CurrentLocation());
+
+    if (game.LocationsState->LastUnlockedEpisodeId < game.CurrentEpisode()) {
+        Api::LogDebug("Episode is not unlocked yet");
+        // Stand-in: set EpisodeId, then InitWindow.
+        CreateWindow(WindowEpisodeLockedPrefab(), OpenWindowMethod::OpenAfterLastWindowCloses);
+        return;
+    }
+    const bool canPlay = game.UserState->Lives > 0 || game.IsDebugHideWindows();
+    CreateWindow(canPlay ? WindowLevelStartingPrefab() : WindowGetMoreLivesPrefab(), openMethod);
+}
+
+Ref<WindowScript> GUIControllerScript::ShowHelpWindow(SettingsIds, OpenWindowMethod, bool) {
+    // Stand-in.
+    return {};
+}
+
+Ref<WindowScript> GUIControllerScript::ShowBuyCoinsWindow(OpenWindowMethod) {
+    // Stand-in.
+    return {};
+}
+
+Ref<WindowScript> GUIControllerScript::ShowInformationWindow(std::string caption, std::string text,
+                                                             OpenWindowMethod openMethod,
+                                                             std::string buttonText,
+                                                             std::function<void()> onClosedAction,
+                                                             bool forceOpen, bool hideButton) {
+    const bool plain = !onClosedAction && !forceOpen && !hideButton;
+    Api::LogDebug("ShowInformationWindow() {} caption: {}", plain ? 'A' : 'B', caption);
+
+    auto& window = CreateWindow<InformationWindowScript>(WindowInformationPrefab(), openMethod);
+    window.InformationCaption = std::move(caption);
+    window.InformationText = std::move(text);
+    window.OkButtonText = std::move(buttonText);
+    window.OnCloseAction = std::move(onClosedAction);
+    window.ForcedOpen = forceOpen;
+    window.HideButton = hideButton;
+    window.InitWindow();
+    return window;
+}
+
+Ref<WindowScript> GUIControllerScript::ShowFBLoginRequiredWindow(FBLoginRequiredMode, OpenWindowMethod) {
+    // Stand-in.
+    return {};
+}
+
+void GUIControllerScript::OnInventoryButtonClicked() {
+    CreateWindow(WindowInventoryPrefab(), OpenWindowMethod::OpenNow);
+}
+
+void GUIControllerScript::RefreshGUIPositioning() {
+    for (const auto* windows : {&OpenWindows, &WindowsInQueue, &ClosingWindows}) {
+        for (const Ref<WindowScript>& window : *windows) window->SetToArrivedPosition();
+    }
+    // Stand-in: the game menu's RefreshGUIPositioning.
+}
+
+void GUIControllerScript::ToggleGameMenuPanel(bool, bool) {
+    // Stand-in.
+}
+
+bool GUIControllerScript::IsGameMenuPanelShown() const {
+    // Stand-in.
+    return false;
+}
+
+void GUIControllerScript::OnClick(Ref<Object> hit) {
+    if (IsGameMenuPanelShown() && hit && hit->name.find("MenuOverlay") != std::string::npos) {
+        ToggleGameMenuPanel(false, true);
+    }
+}
+
+}  // namespace VEY::Brackwell
