@@ -1,7 +1,11 @@
 #pragma once
 
 #define MSGPACK_NO_BOOST
+// g++ 12 misreads the operator new of msgpack::zone, which is malloc.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 #include <msgpack.hpp>
+#pragma GCC diagnostic pop
 
 #include "records/DateTime.h"
 #include "records/Decimal.h"
