@@ -21,9 +21,10 @@ def brass_ring(q, w):
 
 
 # Those with tall ears sit lower.
-for _name, _head, _sky, _drop in (('hedgehog', hedgehog, SKY, 1), ('hare', hare, GREEN, 9), ('owl', owl, [*PLUM[1:], CREAM], 2), ('fox', fox, BLUE, 5),
-                                  ('badger', badger, GOLD, 1), ('frog', frog, SKY, 1), ('unknown', stranger, STONE, 2)):
-    sprite(f'portraits/{_name}', 96, 96, density=2)(partial(portrait, _head, _sky, _drop))
+SITTERS = dict(hedgehog=(hedgehog, SKY, 1), hare=(hare, GREEN, 9), owl=(owl, [*PLUM[1:], CREAM], 2), fox=(fox, BLUE, 5),
+               badger=(badger, GOLD, 1), frog=(frog, SKY, 1), unknown=(stranger, STONE, 2))
+for _name, _sitter in SITTERS.items():
+    sprite(f'portraits/{_name}', 96, 96, density=2)(partial(portrait, *_sitter))
 
 sprite('ui/portrait_ring', 122, 122)(partial(brass_ring, 47, 8))
 sprite('ui/portrait_mask', 96, 96)(lambda: path(disc(47.5), '#ffffff'))
