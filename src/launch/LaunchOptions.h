@@ -1,15 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "platform/Device.h"
-
-namespace CLI {
-class App;
-}
 
 namespace VEY::Brackwell {
 
@@ -26,10 +24,17 @@ struct LaunchOptions {
     bool fullscreen = false;
 };
 
-/// Reads the common options, and those that `addOwn` declares. Returns the exit code if the program is to end
+/// An option that only one program has. A `bool` makes it a flag.
+struct OwnOption {
+    std::string name;
+    std::variant<bool*, int*, std::uint64_t*, std::string*> value;
+    std::string help;
+};
+
+/// Reads the common options and the program's own. Returns the exit code if the program is to end
 /// here, having printed the help, the version, or one line on what is wrong.
 std::optional<int> ReadCommandLine(int argc, char** argv, const std::string& description,
-                                   LaunchOptions& options, const std::function<void(CLI::App&)>& addOwn = {});
+                                   LaunchOptions& options, const std::vector<OwnOption>& own = {});
 
 /// Throws unless a screen can have this size.
 void CheckScreenSize(int width, int height);

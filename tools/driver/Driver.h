@@ -27,6 +27,11 @@ struct Faults;
 
 namespace VEY::Brackwell {
 
+class Session;
+namespace Server {
+class GameServer;
+}
+
 struct DriverOptions : LaunchOptions {
     std::uint64_t seed = 1;
     std::string now = "2030-01-31T12:00:00Z";
@@ -109,9 +114,11 @@ public:
     std::vector<std::string> TakeSounds();
 
     Platform::VirtualCalendar& Calendar();
-    /// These two belong to the current start.
+    /// These belong to the current start.
     Platform::LocalPlatform& LocalPlatform();
     Platform::Faults& Faults();
+    /// Null unless the server runs in this process.
+    Server::GameServer* OwnServer();
 
     /// Carries out one line of the text protocol, and answers with one line of JSON. Never throws.
     std::string Execute(std::string_view line);
@@ -120,7 +127,9 @@ private:
     struct Parts;
 
     void Start();
-    void RequireRunning() const;
+    /// Throws when there is none.
+    Session& CurrentSession() const;
+    void Send(const InputEvent& event);
 
     std::unique_ptr<Parts> parts_;
 };

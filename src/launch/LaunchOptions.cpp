@@ -1,0 +1,95 @@
+#include "launch/LaunchOptions.h"
+
+#include <CLI/CLI.hpp>
+#include <charconv>
+
+#include "BuildSettings.h"
+
+namespace VEY::Brackwell {
+namespace {
+
+constexpr int kSmallestSide = 160;
+constexpr int kLargestSide = 8192;
+
+bool ReadWhole(std::string_view text, int& number) {
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
+    return error == std::errc{} && end == text.end();
+}
+
+void ReadSize(std::string_view text, Platform::Screen& screen) {
+    const std::size_t x = text.find('x');
+    if (x == text.npos || !ReadWhole(text.substr(0, x), screen.width) ||
+        !ReadWhole(text.substr(x + 1), screen.height)) {
+        throw std::runtime_error(fmt::format("--size: \"{}\" is not a size such as 1280x720", text));
+    }
+    CheckScreenSize(screen.width, screen.height);
+}
+
+std::string CheckServer(const std::string& server) {
+    const bool valid = server == kNoServer || server.starts_with("http://") || server.starts_with("https://");
+    return valid ? "" : fmt::format("\"{}\" is neither an http(s) address nor \"{}\"", server, kNoServer);
+}
+
+void AddOwn(CLI::App& app, const OwnOption& option) {
+    if (bool* const* flag = std::get_if<bool*>(&option.value)) {
+        app.add_flag(option.name, **flag, option.help);
+    } else {
+        std::visit([&](auto* value) { app.add_option(option.name, *value, option.help); }, option.value);
+    }
+}
+
+bool HoldsAssets(const std::filesystem::path& folder) {
+    std::error_code unreadable;
+    return std::filesystem::is_directory(folder / "resources/templates", unreadable);
+}
+
+}  // namespace
+
+std::optional<int> ReadCommandLine(int argc, char** argv, const std::string& description, LaunchOptions& options,
+                                   const std::vector<OwnOption>& own) {
+    CLI::App app(description);
+    app.add_option("--data-dir", options.dataFolder, "Where saves and settings are kept")->type_name("DIR");
+    app.add_option("--assets", options.assetFolder, "Where the pictures, sounds and levels are")->type_name("DIR");
+    app.add_option("--server", options.server, "The game server's address, or \"none\"; by default a local one")
+        ->type_name("URL")
+        ->check(CheckServer);
+    app.add_option_function<std::string>(
+           "--size", [&](const std::string& size) { ReadSize(size, options.device.screen); },
+           "The size of the window (1280x720)")
+        ->type_name("WxH");
+    app.add_flag("--fullscreen", options.fullscreen, "Fill the screen; F11 switches");
+    app.set_version_flag("--version", fmt::format("Brackwell {}", BuildSettings::kVersion));
+    for (const OwnOption& option : own) AddOwn(app, option);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Success& done) {
+        return app.exit(done);
+    } catch (const std::runtime_error& failure) {
+        fmt::print(stderr, "{}: {} (see --help)\n", std::filesystem::path(argv[0]).filename().string(),
+                   failure.what());
+        return 2;
+    }
+    return std::nullopt;
+}
+
+void CheckScreenSize(int width, int height) {
+    if (std::min(width, height) >= kSmallestSide && std::max(width, height) <= kLargestSide) return;
+    throw std::runtime_error(
+        fmt::format("a screen is from {} to {} pixels each way, not {}x{}", kSmallestSide, kLargestSide, width, height));
+}
+
+std::filesystem::path FindAssetFolder(const LaunchOptions& options) {
+    std::filesystem::path folder = options.assetFolder;
+    if (folder.empty()) {
+        const auto prefix = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+        const auto installed = prefix / "share/brackwell";
+        folder = HoldsAssets(installed) ? installed : prefix / "assets";
+    }
+    if (!HoldsAssets(folder)) {
+        throw std::runtime_error(fmt::format("the game's assets are not in \"{}\"", folder.string()));
+    }
+    return folder;
+}
+
+}  // namespace VEY::Brackwell

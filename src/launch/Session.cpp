@@ -1,0 +1,69 @@
+#include "launch/Session.h"
+
+#include "BuildSettings.h"
+#include "engine/graphics/Camera.h"
+#include "platform/Calendar.h"
+#include "server/GameServer.h"
+
+namespace VEY::Brackwell {
+namespace {
+
+// Nothing can listen on port 0, so every request fails at once, as it does without a network.
+constexpr const char* kNowhere = "http://127.0.0.1:0/";
+
+void ReportServerFault(std::string_view fault) {
+    fmt::print(stderr, "local server: {}\n", fault);
+}
+
+}  // namespace
+
+Session::Session(LaunchOptions options, Setup setup, const Platform::Calendar& calendar) {
+    options.assetFolder = FindAssetFolder(options);
+    if (options.dataFolder.empty()) options.dataFolder = Platform::DefaultDataFolder("brackwell");
+    platform_ = std::make_unique<Platform::LocalPlatform>(Platform::PlatformOptions{.dataFolder = options.dataFolder,
+                                                                                    .assetFolder = options.assetFolder,
+                                                                                    .device = options.device,
+                                                                                    .launchLinks = setup.launchLinks},
+                                                          calendar);
+
+    setup.game.assetFolder = options.assetFolder;
+    setup.game.serverUrl = ChooseServer(options, calendar);
+    setup.game.devBuild |= BuildSettings::kDevBuild;
+    game_ = std::make_unique<Game>(*platform_, std::move(setup.game));
+    SetScreen(options.device.screen);
+}
+
+Session::~Session() {
+    game_.reset();
+    // The platform's open connections would keep the server's threads waiting.
+    platform_.reset();
+}
+
+void Session::SetScreen(Platform::Screen screen) {
+    Camera::Main().screenSize = {static_cast<float>(screen.width), static_cast<float>(screen.height)};
+    platform_->SetScreen(screen);
+}
+
+std::string Session::ChooseServer(const LaunchOptions& options, const Platform::Calendar& calendar) {
+    const std::string named = options.server.empty() ? std::string(BuildSettings::kServerUrl) : options.server;
+    if (named == kNoServer) return kNowhere;
+    if (!named.empty()) return named.ends_with('/') ? named : named + '/';
+
+    try {
+        const std::filesystem::path folder = options.dataFolder / "server";
+        std::filesystem::create_directories(folder);
+        server_ = std::make_unique<Server::GameServer>(Server::ServiceOptions{
+            .databaseFile = folder / "brackwell.db",
+            .assetFolder = options.assetFolder,
+            .clock = [&calendar] { return calendar.Now(); },
+            .reportFault = ReportServerFault,
+        });
+        return server_->Url();
+    } catch (const std::exception& failure) {
+        // The game can be played without it.
+        ReportServerFault(failure.what());
+        return kNowhere;
+    }
+}
+
+}  // namespace VEY::Brackwell

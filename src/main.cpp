@@ -1,0 +1,80 @@
+#include <fmt/core.h>
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "engine/audio/Mixer.h"
+#include "engine/backend/Display.h"
+#include "engine/backend/Events.h"
+#include "engine/backend/Speakers.h"
+#include "engine/core/Log.h"
+#include "engine/graphics/Sprite.h"
+#include "launch/Session.h"
+#include "platform/Calendar.h"
+
+namespace VEY::Brackwell {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr auto kFramePeriod = std::chrono::nanoseconds(1'000'000'000 / 60);
+// After a stall the game goes on from where it was, rather than leaping ahead.
+constexpr float kLongestFrameSeconds = 0.1f;
+
+void RunUntilEnded(Session& session, Display& display) {
+    Game& game = session.GetGame();
+    const float dotsPerInch = DotsPerInch();
+    Clock::time_point lastFrame = Clock::now();
+    Clock::time_point nextFrame = lastFrame;
+
+    while (!game.HasEnded()) {
+        if (!PumpEvents(display)) return game.Close();
+        if (const Vec2 size = display.PixelSize(); size.x > 0 && size.y > 0) {
+            session.SetScreen({static_cast<int>(size.x), static_cast<int>(size.y), dotsPerInch});
+        }
+
+        const Clock::time_point now = Clock::now();
+        const std::chrono::duration<float> elapsed = now - std::exchange(lastFrame, now);
+        game.Step(std::min(elapsed.count(), kLongestFrameSeconds));
+        Log::Guard([&display] { display.Draw(); });
+
+        // When waiting for the monitor has used the frame up, this does not sleep at all.
+        nextFrame = std::max(nextFrame + kFramePeriod, Clock::now());
+        std::this_thread::sleep_until(nextFrame);
+    }
+}
+
+void Play(LaunchOptions options) {
+    const Platform::Screen screen = options.device.screen;
+    options.device = Platform::DescribeThisMachine();
+    options.device.screen = screen;
+    options.assetFolder = FindAssetFolder(options);
+
+    Display display(
+        {.title = "Brackwell", .width = screen.width, .height = screen.height, .fullscreen = options.fullscreen});
+    const std::unique_ptr<AudioOutput> speakers = OpenSpeakers();
+    const Platform::SystemCalendar calendar;
+    Session session(options, {.game = {.seed = std::random_device()()}, .launchLinks = true}, calendar);
+
+    Mixer::Main().output = speakers.get();
+    Log::Guard([&display] { display.SetIcon(Sprite::Named("loading/emblem")); });
+    RunUntilEnded(session, display);
+}
+
+}  // namespace
+}  // namespace VEY::Brackwell
+
+int main(int argc, char** argv) {
+    using namespace VEY::Brackwell;
+    LaunchOptions options;
+    if (const auto exitCode = ReadCommandLine(argc, argv, "Brackwell, a storybook solitaire game.", options)) {
+        return *exitCode;
+    }
+    try {
+        Play(options);
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "brackwell: {}\n", failure.what());
+        return 1;
+    }
+}
