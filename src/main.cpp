@@ -3,6 +3,7 @@
 #include <chrono>
 #include <random>
 #include <thread>
+#include <utility>
 
 #include "engine/audio/Mixer.h"
 #include "engine/backend/Display.h"
