@@ -1,14 +1,12 @@
 """Copies the game's typefaces into the asset folder, cut down to Latin and with lining figures."""
-import argparse
-import hashlib
+import io
 import logging
-import os
-import shutil
-from concurrent.futures import ProcessPoolExecutor
 from pathlib import Path
 
 from fontTools import subset
 from fontTools.ttLib import TTFont
+
+import oven
 
 FONTS = ['Vollkorn-Black', 'Vollkorn-ExtraBold', 'Vollkorn-Bold', 'Cabin-Medium', 'Cabin-Bold']
 FONT_FOLDERS = [Path('/usr/share/fonts'), Path('/usr/local/share/fonts'), Path.home() / '.local/share/fonts']
@@ -32,38 +30,23 @@ def use_lining_figures(font):
                 table.cmap[digit] = lining
 
 
-def cut_down(source, target):
+def cut_down(source):
     logging.getLogger('fontTools').setLevel(logging.ERROR)
     font = TTFont(source)
     use_lining_figures(font)
     subsetter = subset.Subsetter(subset.Options(layout_features=['kern'], hinting=False, name_IDs=['*']))
     subsetter.populate(unicodes=LATIN)
     subsetter.subset(font)
-    font.save(target)
+    file = io.BytesIO()
+    font.save(file)
+    return file.getvalue()
 
 
 def bake(name, assets, cache):
     source = find(name)
-    cached = cache / hashlib.sha1(Path(__file__).read_bytes() + source.read_bytes()).hexdigest()
-    if not cached.exists():
-        unfinished = cached.with_suffix(f'.{os.getpid()}')
-        cut_down(source, unfinished)
-        unfinished.replace(cached)
-    shutil.copyfile(cached, assets / 'resources' / 'fonts' / f'{name}.ttf')
-
-
-def main():
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument('--assets', type=Path, required=True)
-    parser.add_argument('--cache', type=Path, required=True)
-    options = parser.parse_args()
-
-    options.cache.mkdir(parents=True, exist_ok=True)
-    (options.assets / 'resources' / 'fonts').mkdir(parents=True, exist_ok=True)
-    with ProcessPoolExecutor() as pool:
-        for job in [pool.submit(bake, name, options.assets, options.cache) for name in FONTS]:
-            job.result()
+    key = Path(__file__).read_bytes() + source.read_bytes()
+    return oven.install(assets / 'resources' / 'fonts' / f'{name}.ttf', cache, key, lambda: cut_down(source))
 
 
 if __name__ == '__main__':
-    main()
+    oven.bake_all(FONTS, bake, oven.option_parser(__doc__).parse_args(), 'cut')

@@ -18,15 +18,17 @@ float AreaOf(Vec2 corner, Vec2 next, Vec2 previous) {
     return std::abs(Affine{next - corner, previous - corner}.Determinant());
 }
 
+/// The quad that is shrunk least decides, or a squeezed middle slice would blur the corners of a frame.
 int HalvingsFor(std::span<const Vertex> quads, Vec2 textureSize) {
-    float texels = 0, pixels = 0;
-    for (std::size_t i = 0; i < quads.size(); i += kQuadCorners) {
-        texels += AreaOf(quads[i].uv, quads[i + 1].uv, quads[i + 3].uv) * textureSize.x * textureSize.y;
-        pixels += AreaOf(quads[i].position, quads[i + 1].position, quads[i + 3].position);
-    }
-    int halvings = 0;
-    for (; halvings < kMostHalvings && texels > pixels * kMostTexelsPerPixel * kMostTexelsPerPixel; texels /= 4) {
-        ++halvings;
+    int halvings = kMostHalvings;
+    for (std::size_t i = 0; i < quads.size() && halvings > 0; i += kQuadCorners) {
+        const float texels = AreaOf(quads[i].uv, quads[i + 1].uv, quads[i + 3].uv) * textureSize.x * textureSize.y;
+        const float pixels = AreaOf(quads[i].position, quads[i + 1].position, quads[i + 3].position);
+        const auto needs = [&](int times) {
+            const float ratio = kMostTexelsPerPixel * static_cast<float>(1 << (times - 1));
+            return texels > pixels * ratio * ratio;
+        };
+        while (halvings > 0 && !needs(halvings)) --halvings;
     }
     return halvings;
 }

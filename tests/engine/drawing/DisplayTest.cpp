@@ -1,0 +1,115 @@
+#include "engine/backend/Display.h"
+
+#include <unistd.h>
+
+#include <fstream>
+
+#include "DrawingTest.h"
+#include "engine/core/Log.h"
+#include "engine/graphics/SpriteRenderer.h"
+
+namespace VEY {
+namespace {
+
+constexpr Pixel kRedPixel{255, 0, 0, 255}, kGreenPixel{0, 255, 0, 255}, kBluePixel{0, 0, 255, 255};
+
+class DisplayTest : public DrawingTest {
+protected:
+    DisplayTest() { Camera::Main().background = kBlue; }
+
+    static Texture Plain(Pixel pixel, int side = 4) { return Texture::FromPixels({side, side, pixel}); }
+
+    static SpriteRenderer& AddSprite(const Texture& texture, float x = 0) {
+        SpriteRenderer& renderer = Object::Create("Sprite").Add<SpriteRenderer>();
+        renderer.sprite = Sprite::Sized(texture, {2, 2});
+        renderer.Self().SetX(x);
+        return renderer;
+    }
+
+    std::vector<std::uint8_t> Screenshot() {
+        const auto file = std::filesystem::temp_directory_path() / ("shot-" + std::to_string(getpid()) + ".png");
+        display_.SaveScreenshot(file);
+        std::ifstream stream(file, std::ios::binary);
+        std::filesystem::remove(file);
+        return {std::istreambuf_iterator<char>(stream), {}};
+    }
+
+    Display display_{{.width = 200, .height = 100, .offscreen = true}};
+};
+
+TEST_F(DisplayTest, AScreenshotShowsSpritesMaterialsAndTheOverlay) {
+    Bitmap cornered(20, 20, kRedPixel);
+    cornered.At(0, 0) = kGreenPixel;
+    const Texture texture = Texture::FromPixels(cornered);
+    AddSprite(texture, -8);
+    AddSprite(texture, -5).flipX = true;
+    AddSprite(texture, -2).material = Material::Greyed;
+    AddSprite(texture, 1).material = Material::Additive;
+    AddSprite(Texture::Cutout(Plain(kGreenPixel, 400), Plain({0, 51, 0, 255}, 400)), 4);
+    Overlay::Main().batches = {
+        {.vertices = {{{0, 0}, kGreen}, {{400, 0}, kGreen}, {{0, 400}, kGreen}}, .indices = {0, 1, 2}, .clip = {{0, 0}, {5, 5}}}};
+
+    const Bitmap shot = Texture::FromEncoded(Screenshot()).Pixels();
+    ASSERT_EQ(shot.width, 200);
+    EXPECT_EQ(shot.At(10, 40), kGreenPixel);
+    EXPECT_EQ(shot.At(29, 59), kRedPixel);
+    EXPECT_EQ(shot.At(59, 40), kGreenPixel);
+    EXPECT_EQ(shot.At(80, 50), (Pixel{76, 76, 76, 255}));
+    EXPECT_EQ(shot.At(110, 50), (Pixel{255, 0, 255, 255}));
+    EXPECT_EQ(shot.At(140, 50), (Pixel{0, 51, 204, 255}));
+    EXPECT_EQ(shot.At(4, 4), kGreenPixel);
+    EXPECT_EQ(shot.At(5, 5), kBluePixel);
+}
+
+TEST_F(DisplayTest, DecodesOnlyWhatIsDrawnAndDrawsOnlyWhatHasChanged) {
+    int decodings = 0;
+    const Texture texture(4, 4, [&] { return ++decodings, Bitmap(4, 4, kRedPixel); });
+    Object& object = AddSprite(texture, 50).Self();
+    EXPECT_TRUE(display_.Draw());
+    EXPECT_EQ(decodings, 0);
+
+    for (const float x : {1.f, 0.f}) {
+        object.SetX(x);
+        EXPECT_TRUE(display_.Draw());
+        EXPECT_FALSE(display_.Draw());
+    }
+    EXPECT_EQ(decodings, 1);
+
+    texture.Replace(Plain(kGreenPixel));
+    EXPECT_TRUE(display_.Draw());
+    EXPECT_EQ(display_.Capture().At(100, 50), kGreenPixel);
+}
+
+TEST_F(DisplayTest, ASpriteSurvivesTheLossOfItsAtlasPage) {
+    AddSprite(Plain(kRedPixel), -5);
+    SpriteRenderer& changing = AddSprite({}, 5);
+    for (int i = 0; i < 100; ++i) {
+        changing.sprite = Sprite::Sized(Plain(kGreenPixel, 300), {30, 30});
+        changing.Self().SetX(16);
+        const Bitmap shot = display_.Capture();
+        ASSERT_EQ(shot.At(50, 50), kRedPixel) << i;
+        ASSERT_EQ(shot.At(150, 50), kGreenPixel) << i;
+    }
+}
+
+TEST_F(DisplayTest, BadPicturesAreRefusedOrReportedOnce) {
+    std::vector<std::uint8_t> png = Screenshot();
+    const std::vector<std::uint8_t> jpeg{0xff, 0xd8, 0xff, 0xe0, 0, 2, 0xff, 0xc0, 0, 7, 8, 0, 3, 1, 0, 0xff, 0xd9};
+    EXPECT_EQ(Texture::FromEncoded(jpeg).Size(), (Vec2{256, 3}));
+    for (const auto& file : {png, jpeg}) {
+        for (std::size_t length = 0; length < file.size(); ++length) {
+            ASSERT_THROW(Texture::FromEncoded(std::span(file).first(length)), std::runtime_error) << length;
+        }
+    }
+
+    int errors = 0;
+    World::Use<Log>().console = [&](Severity, std::string_view) { ++errors; };
+    png[png.size() / 2] ^= 0xff;
+    AddSprite(Texture::FromEncoded(png));
+    display_.Draw();
+    EXPECT_EQ(display_.Capture().At(100, 50), kBluePixel);
+    EXPECT_EQ(errors, 1);
+}
+
+}  // namespace
+}  // namespace VEY
