@@ -72,14 +72,16 @@ void ParticleEmitter::EmitSteadily() {
     if (settings.rate > 0) {
         // After a long pause, those that would be dead by now need not be born.
         lastBirthTime_ = std::max(lastBirthTime_, now - settings.lifetime.y - 1 / settings.rate);
-        while (lastBirthTime_ + 1 / settings.rate <= end + Time::kSlack) Bear(lastBirthTime_ += 1 / settings.rate);
+        while (lastBirthTime_ + 1 / settings.rate <= end + Time::kSlack)
+            Bear(lastBirthTime_ += 1 / settings.rate);
     }
     if (end < now || (settings.rate <= 0 && births_.empty())) playing_ = false;
 }
 
 void ParticleEmitter::OnUpdate() {
     if (playing_) EmitSteadily();
-    std::erase_if(births_, [now = Time::Now()](const Birth& birth) { return birth.time + birth.lifetime <= now; });
+    std::erase_if(births_,
+                  [now = Time::Now()](const Birth& birth) { return birth.time + birth.lifetime <= now; });
 }
 
 void ParticleEmitter::OnEnable() {
@@ -104,7 +106,8 @@ void ParticleEmitter::AddParticle(Mesh& mesh, const Birth& birth, const Affine& 
 
     Random chance(birth.seed);
     const Sprite& sprite = chance.Pick(settings.sprites);
-    Color tint = color.WithAlpha(Sample(settings.alphaOverLife, life, 1.f)) * Sample(settings.colorOverLife, life, kWhite);
+    Color tint = color.WithAlpha(Sample(settings.alphaOverLife, life, 1.f)) *
+                 Sample(settings.colorOverLife, life, kWhite);
     if (!settings.colors.empty()) tint = tint * chance.Pick(settings.colors);
 
     const float startScale = settings.size.y > 0 ? Within(settings.size, chance) / sprite.Size().x : 1;
@@ -121,7 +124,7 @@ void ParticleEmitter::AddParticle(Mesh& mesh, const Birth& birth, const Affine& 
 
 void ParticleEmitter::Configure(const Properties& properties) {
     Graphic::Configure(properties);
-    properties.Require("sprite", settings.sprites);
+    properties.Read("sprite", settings.sprites);
     properties.Read("autoplay", settings.autoplay);
     properties.Read("prewarm", settings.prewarm);
     properties.Read("worldSpace", settings.worldSpace);

@@ -10,6 +10,7 @@ namespace {
 
 /// Only resizing the window, which asks for every letter at ever new sizes, comes near it.
 constexpr std::size_t kMostGlyphs = 3000;
+constexpr const char* kFullestFont = "Vollkorn-Bold";
 constexpr Pixel kNoInk{255, 255, 255, 0};
 
 struct FontShelf : Service {
@@ -43,7 +44,8 @@ int PixelOf(int subpixel) {
 std::uint8_t Coverage(const Bitmap& fine, int left, int top) {
     int ink = 0;
     for (int y = std::max(top, 0); y < std::min(top + Font::kSubpixels, fine.height); ++y) {
-        for (int x = std::max(left, 0); x < std::min(left + Font::kSubpixels, fine.width); ++x) ink += fine.At(x, y).a;
+        for (int x = std::max(left, 0); x < std::min(left + Font::kSubpixels, fine.width); ++x)
+            ink += fine.At(x, y).a;
     }
     return static_cast<std::uint8_t>(ink / (Font::kSubpixels * Font::kSubpixels));
 }
@@ -78,12 +80,17 @@ bool Font::Exists(const std::string& name) {
     return World::Use<FontShelf>().fonts.contains(name) || std::filesystem::exists(FileOf(name));
 }
 
-Font::Font(const std::string& name)
-    : name_(name), file_(FileOf(name)), capHeight_(file_.Ascent(U'H')) {}
+Font::Font(const std::string& name) : name_(name), file_(FileOf(name)), capHeight_(file_.Ascent(U'H')) {}
 
 Font& Font::Bold() {
     if (name_.ends_with("Bold") || name_.ends_with("Black")) return *this;
     return Named(name_.substr(0, name_.find('-')) + "-Bold");
+}
+
+Font& Font::Covering(char32_t code) {
+    if (code < U' ' || MeasuresOf(code).present) return *this;
+    Font& fullest = Named(kFullestFont);
+    return fullest.MeasuresOf(code).present ? fullest : *this;
 }
 
 char32_t Font::Shown(char32_t code) {
@@ -108,7 +115,8 @@ float Font::Kerning(char32_t left, char32_t right) {
 }
 
 const Font::Glyph& Font::GlyphFor(GlyphKey key) {
-    const std::uint64_t packed = std::uint64_t{key.code} << 32 | key.size << 16 | key.outline << 2 | key.shift;
+    const std::uint64_t packed =
+        std::uint64_t{key.code} << 32 | key.size << 16 | key.outline << 2 | key.shift;
     if (const auto known = glyphs_.find(packed); known != glyphs_.end()) return known->second;
     if (glyphs_.size() >= kMostGlyphs) glyphs_.clear();
     return glyphs_[packed] = Reduce(file_.Rasterise(key.code, key.size, key.outline), key.shift);

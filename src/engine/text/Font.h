@@ -9,7 +9,8 @@
 
 namespace VEY {
 
-/// A typeface, with the measures and the pictures of its letters that have been asked for. Measures are in ems.
+/// A typeface, with the measures and the pictures of its letters that have been asked for. Measures are in
+/// ems.
 class Font {
 public:
     /// Letters are rasterised this much finer than the screen, so that they can stand between its pixels.
@@ -37,6 +38,8 @@ public:
 
     /// The bold one of its family, or itself if it is at least that heavy.
     Font& Bold();
+    /// Itself, unless it lacks that letter and the font with the most letters has it.
+    Font& Covering(char32_t code);
 
     /// The letter that is drawn for `code`: itself, or a stand-in if the font lacks it.
     char32_t Shown(char32_t code);

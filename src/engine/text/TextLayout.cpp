@@ -22,7 +22,9 @@ struct Row {
     };
     std::vector<Cell> cells;
 
-    bool IsBlank(std::size_t i) const { return cells[i].code == U' ' || cells[i].code == U'\n' || cells[i].code == U'\r'; }
+    bool IsBlank(std::size_t i) const {
+        return cells[i].code == U' ' || cells[i].code == U'\n' || cells[i].code == U'\r';
+    }
 
     /// Without the blanks at its end.
     float Width(std::size_t begin, std::size_t end) const {
@@ -46,9 +48,10 @@ Row SetInRow(const std::vector<Letter>& text, Font& regular, std::vector<TextLay
     Row row;
     float x = 0;
     for (const Letter& letter : text) {
-        Font& font = letter.bold ? regular.Bold() : regular;
+        Font& font = (letter.bold ? regular.Bold() : regular).Covering(letter.code);
         const char32_t shown = font.Shown(letter.code);
-        if (!placed.empty() && placed.back().font == &font) x += font.Kerning(placed.back().letter.code, shown);
+        if (!placed.empty() && placed.back().font == &font)
+            x += font.Kerning(placed.back().letter.code, shown);
         row.cells.push_back({letter.code, x, x + font.Advance(shown)});
         x = row.cells.back().end;
         placed.push_back({letter, &font});
@@ -105,12 +108,14 @@ Paragraph Fit(const Row& row, TextLayout& layout) {
 
 }  // namespace
 
-TextLayout::TextLayout(const std::vector<Letter>& text, const TextStyle& style, Rect box) : style(style), box(box) {
+TextLayout::TextLayout(const std::vector<Letter>& text, const TextStyle& style, Rect box)
+    : style(style), box(box) {
     Font& font = Font::Named(style.font);
     const Row row = SetInRow(text, font, letters);
     const Paragraph paragraph = Fit(row, *this);
 
-    const Vec2 alignment{static_cast<float>(style.align) / 2, 1 - static_cast<float>(style.verticalAlign) / 2};
+    const Vec2 alignment{static_cast<float>(style.align) / 2,
+                         1 - static_cast<float>(style.verticalAlign) / 2};
     const Vec2 extent = Vec2{paragraph.width, BaselineSpan(paragraph, style) + kLineHeight} * size;
     bounds.min = box.At(alignment) - extent * alignment;
     bounds.max = bounds.min + extent;
