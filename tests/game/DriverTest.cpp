@@ -45,15 +45,17 @@ protected:
         return {std::istreambuf_iterator<char>(png), {}};
     }
 
-    // The tree at intervals, and then the picture, with sparks that show the seed.
+    // The tree at intervals, and then the picture, with a marker that shows the seed.
     std::vector<std::string> Film(std::uint64_t seed) {
         driver.reset();
         std::filesystem::remove_all(options.dataFolder);
         options.seed = seed;
         Start();
-        auto& sparks = AddBox("Sparks", {}, 0).Add<ParticleEmitter>();
-        sparks.settings = {.sprites = {Sprite::Named("loading/emblem")}, .rate = 20, .speed = {1, 6}};
-        sparks.Play();
+        Object& marker = AddBox("Marker", {Random::ForRules().Range(-5.f, 5.f), 0}, 0);
+        auto& picture = marker.Add<SpriteRenderer>();
+        picture.sprite = Sprite::Named("loading/emblem");
+        picture.SetSorting(SortingLayer::UIPopup, 10'000);
+        picture.Animate().MoveY(Random::ForShow().Range(-4.f, 4.f), 3);
 
         std::vector<std::string> frames;
         for (int i = 0; i < 10; ++i) {

@@ -1,7 +1,5 @@
 #include "game/GameTest.h"
 
-#include <cstdlib>
-
 #include "driver/Screen.h"
 #include "engine/core/World.h"
 
@@ -10,28 +8,16 @@ namespace {
 
 constexpr double kSecondsToReach = 10;
 
-std::filesystem::path MakeScratchFolder() {
-    std::string name = std::filesystem::temp_directory_path() / "brackwell-test-XXXXXX";
-    if (!mkdtemp(name.data())) throw std::runtime_error("cannot make " + name);
-    return name;
-}
-
 bool Contains(std::string_view text, std::string_view part) {
     return text.find(part) != text.npos;
 }
 
 }  // namespace
 
-GameTest::GameTest() : scratch_(MakeScratchFolder()) {
+GameTest::GameTest() {
     options.dataFolder = scratch_ / "data";
     options.assetFolder = BRACKWELL_ASSETS;
     std::filesystem::create_directory(options.dataFolder);
-}
-
-GameTest::~GameTest() {
-    driver.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(scratch_, ignored);
 }
 
 void GameTest::TearDown() {

@@ -11,15 +11,18 @@
 
 #include "driver/Driver.h"
 #include "engine/core/Object.h"
+#include "support/TempFolder.h"
 
 namespace VEY::Brackwell {
 
 /// Plays the real game on a data folder of its own. Any logged error that was not expected fails the test, as
 /// does a tap that cannot be made or a wait that runs out; those two throw, which ends the test there.
 class GameTest : public testing::Test {
+    // First, so that it outlives the game.
+    TempFolder scratch_;
+
 protected:
     GameTest();
-    ~GameTest() override;
     void TearDown() override;
 
     /// Starts the game with `options` and runs its first frame; a game that is running is quit first.
@@ -53,7 +56,6 @@ protected:
 private:
     void Await(const std::function<bool()>& condition, double seconds, const std::string& what);
 
-    std::filesystem::path scratch_;
     std::vector<std::string> expected_;
     std::vector<std::string> allowed_;
 };
