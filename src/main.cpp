@@ -52,12 +52,15 @@ void Play(LaunchOptions options) {
     options.device.screen = screen;
     options.assetFolder = FindAssetFolder(options);
 
-    Display display(
-        {.title = "Brackwell", .width = screen.width, .height = screen.height, .fullscreen = options.fullscreen});
-    const std::unique_ptr<AudioOutput> speakers = OpenSpeakers();
+    Display display({.title = "Brackwell",
+                     .width = screen.width,
+                     .height = screen.height,
+                     .fullscreen = options.fullscreen});
+    std::unique_ptr<AudioOutput> speakers;  // outlives the game, but is opened only once that has started
     const Platform::SystemCalendar calendar;
     Session session(options, {.game = {.seed = std::random_device()()}, .launchLinks = true}, calendar);
 
+    speakers = OpenSpeakers();
     Mixer::Main().output = speakers.get();
     Log::Guard([&display] { display.SetIcon(Sprite::Named("loading/emblem")); });
     RunUntilEnded(session, display);
@@ -69,7 +72,8 @@ void Play(LaunchOptions options) {
 int main(int argc, char** argv) {
     using namespace VEY::Brackwell;
     LaunchOptions options;
-    if (const auto exitCode = ReadCommandLine(argc, argv, "Brackwell, a storybook solitaire game.", options)) {
+    if (const auto exitCode =
+            ReadCommandLine(argc, argv, "Brackwell, a storybook solitaire game.", options)) {
         return *exitCode;
     }
     try {

@@ -10,7 +10,7 @@ protected:
     StageTest() {
         namespace fs = std::filesystem;
         fs::create_directories(world.ResourcePath("templates"));
-        for (const fs::path real : fs::directory_iterator(fs::path(BRACKWELL_ASSETS) / "resources")) {
+        for (const fs::path& real : fs::directory_iterator(fs::path(BRACKWELL_ASSETS) / "resources")) {
             const fs::path link = folder / "resources" / real.filename();
             if (!fs::exists(link)) fs::create_symlink(real, link);
         }
