@@ -34,7 +34,7 @@ enum class AppStartSuccess {
 enum class ShopTicket {};
 
 /// Starts the game, changes its scenes, and holds the content and the player's state. It is never destroyed.
-/// Its source is in controller/, one file to each heading below.
+/// Its source is in controller/, split by meaning.
 class GameControllerScript : public Component {
 public:
     static inline Ref<GameControllerScript> Inst;
@@ -57,9 +57,12 @@ public:
     void StartNextLevel();
     /// None until it has been loaded, which asking starts. The record stays where it is for the whole game.
     const EpisodeData* GetEpisodeData(int episodeId);
+    void OnEpisodeDataLoaded(int episodeId, EpisodeData episodeData);
     void OnProgressSyncCompleted(int episodeIdUnlockedBeforeSync);
     /// Closing that window quits the game. Only the first problem is shown.
     void ShowCriticalProblemWindow(const std::string& caption, const std::string& text);
+    /// That window, for content that is there but makes no sense.
+    void ShowContentProblem();
     /// Saves first.
     void QuitGame();
 
@@ -118,7 +121,8 @@ public:
 
     /// Hints that need a hovering mouse are left out where this is set.
     static constexpr bool IsMobile = true;
-    static constexpr float DefaultCameraSize = 5.4f;
+    static constexpr float DefaultCameraSize = Camera::kDefaultSize;
+    static constexpr float kLoadingPollSeconds = 0.05f;
 
     /// Absent until it has been merged with `AppInitData`.
     std::optional<MainApplicationData2> MainData;

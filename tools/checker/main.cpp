@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 
+#include "app/audio/Sounds.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/World.h"
 #include "engine/graphics/Sprite.h"
@@ -47,13 +48,20 @@ public:
         }
     }
 
+    void CheckSounds() {
+        for (const Brackwell::BuiltInSound& sound : Brackwell::kBuiltInSounds) {
+            Try("app/audio/Sounds.inc", [&sound] { AudioClip::Named(sound.name); });
+        }
+    }
+
     void CheckSources(const fs::path& folder) {
         for (const fs::path& file : FilesBelow(folder, {".cpp", ".h"})) {
             std::ifstream source(file);
             int number = 0;
             for (std::string line; std::getline(source, line);) {
                 ++number;
-                if (line.find("Named(") != line.npos) CheckLine(line, fmt::format("{}:{}", file.string(), number));
+                if (line.find("Named(") != line.npos)
+                    CheckLine(line, fmt::format("{}:{}", file.string(), number));
             }
         }
     }
@@ -93,6 +101,7 @@ int main(int argc, char** argv) try {
     const VEY::World world(argv[1], 0);
     VEY::Checker checker;
     checker.CheckTemplates();
+    checker.CheckSounds();
     checker.CheckSources(argv[2]);
     return checker.Faults() == 0 ? 0 : 1;
 } catch (const std::exception& failure) {

@@ -2,9 +2,15 @@
 
 #include <fmt/format.h>
 
+#include "app/Game.h"
+#include "app/GameControllerScript.h"
+#include "app/loaders/MainLoader.h"
 #include "driver/Driver.h"
 #include "driver/Screen.h"
 #include "engine/Engine.h"
+#include "platform/Files.h"
+#include "ui/GUIControllerScript.h"
+#include "ui/WindowScript.h"
 
 namespace VEY::Brackwell {
 namespace {
@@ -22,25 +28,81 @@ std::vector<GameState::Button> ReadButtons() {
     return buttons;
 }
 
+GameState::Player ReadPlayer(const GameControllerScript& controller) {
+    if (!controller.UserState || !controller.LocationsState) return {};
+    const UserState& user = *controller.UserState;
+    GameState::Player player{
+        .userId = user.FBUserId,
+        .offlineId = user.OfflineUserId,
+        .coins = user.CoinsOwned,
+        .lives = user.Lives,
+        .fireflies = user.Fireflies,
+        .lastCompleted = controller.LocationsState->LastCompletedLocationId,
+        .unlockedEpisode = controller.LocationsState->LastUnlockedEpisodeId,
+    };
+    for (const BoostData& boost : user.BoostsData)
+        player.boosters[ToString(boost.Type)] = boost.AmountAvailable;
+    return player;
+}
+
+/// Puts the player just before a location, whose episode it unlocks.
+void StandBefore(int location) {
+    GameControllerScript& controller = *GameControllerScript::Inst;
+    if (const MainEpisodeData2* episode = controller.GetLocationEpisode(location)) {
+        std::uint8_t& unlocked = controller.LocationsState->LastUnlockedEpisodeId;
+        unlocked = std::max(unlocked, static_cast<std::uint8_t>(episode->Id));
+    }
+    controller.SetCurrentLocation(location - 1);
+}
+
+/// Waits for the controller, which the first frame makes.
+struct StartLocation : Service {
+    void EndFrame() override {
+        if (location == 0 || !GameControllerScript::Inst) return;
+        GameControllerScript::Inst->onLoaded = std::bind_front(StandBefore, std::exchange(location, 0));
+    }
+
+    int location = 0;
+};
+
+bool HasLocation(int location) {
+    try {
+        const Bytes bytes = Game::Services().assets.Read("Main.bytes").value();
+        MainApplicationData2 mainData = MainLoader::DataToMainData(bytes);
+        MainLoader::FillDataToMain(mainData, {});
+        return std::in_range<std::int16_t>(location) &&
+               mainData.LocationsDictionary.contains(static_cast<std::int16_t>(location));
+    } catch (const std::exception&) {
+        return true;  // the game has its own way of saying that its content is broken
+    }
+}
+
 }  // namespace
 
 GameState ReadGameState() {
+    const GameControllerScript& controller = *GameControllerScript::Inst;
     return {
         .status = ReadStatus(),
+        .episode = std::max(controller.CurrentEpisode(), 0),
+        .location = controller.CurrentLocation(),
         .windows = ReadWindows(),
         .buttons = ReadButtons(),
         .texts = Screen::VisibleTexts(World::Current().Root()),
+        .player = ReadPlayer(controller),
         .level = ReadLevel(),
     };
 }
 
 std::string ReadStatus() {
-    const std::string& scene = World::Current().SceneName();
-    return scene == "GamePlay" ? "Play" : scene;
+    return ToString(GameControllerScript::Inst->GameStatus());
 }
 
 std::vector<std::string> ReadWindows() {
-    return {};
+    std::vector<std::string> names;
+    for (const Ref<WindowScript>& window : GUIControllerScript::Inst->OpenWindows) {
+        if (window) names.push_back(window->Self().name);
+    }
+    return names;
 }
 
 std::optional<GameState::Level> ReadLevel() {
@@ -48,7 +110,8 @@ std::optional<GameState::Level> ReadLevel() {
 }
 
 void StartAtLocation(Driver& /*driver*/, int location) {
-    throw DriverError(fmt::format("there is no location {}", location));
+    if (!HasLocation(location)) throw DriverError(fmt::format("there is no location {}", location));
+    World::Use<StartLocation>().location = location;
 }
 
 }  // namespace VEY::Brackwell

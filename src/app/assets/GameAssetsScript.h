@@ -13,7 +13,6 @@ namespace VEY::Brackwell {
 
 class BookSlots;
 class StreamedAssetLoader;
-struct MainApplicationData2;
 struct StreamedFile;
 
 /// The pictures, sounds and data that are read from the asset folder on demand.
@@ -74,13 +73,14 @@ private:
     void OnCreate() override;
 
     void OnFileLoaded(const StreamedFile& file);
-    void OnDataLoaded(const StreamedFile& file);
-    Routine OnMainDataLoadedCourutine(MainApplicationData2 mainData);
-    void OnPictureLoaded(const StreamedFile& file, const Texture& picture);
-    void OnEpisodeBookLoaded(int episodeId, const Texture& page);
-    void OnEpisodeGameplayBGLoaded(int episodeId, const Texture& background);
-    void OnOverlayPartLoaded(int episodeId, Texture SpriteAssetWithAlpha::*part, const Texture& picture);
-    void MergeOverlay();
+    void OnOtherSpriteLoaded(const std::string& identifier, const Texture& picture);
+    void OnHelpSpriteLoaded(const std::string& identifier, const Texture& picture);
+    void OnEpisodePreviewLoaded(int episodeId, const Texture& picture);
+    void OnEpisodeCardOfLifeLoaded(int episodeId, const Texture& picture);
+    void OnEpisodeBookLoaded(int episodeId, const Texture& picture);
+    void OnEpisodeGameplayBGLoaded(int episodeId, const Texture& picture);
+    void OnOverlayPartLoaded(int episodeId, Texture& part, const Texture& picture);
+    void OnEpisodeAudioClipLoaded(const StreamedFile& file);
     void CheckEpisodeGraphicsForLoad(int centerEpisode, int episodeId);
 
     std::unique_ptr<StreamedAssetLoader> loader_;

@@ -6,7 +6,6 @@
 
 #include "app/audio/Sounds.h"
 #include "engine/Engine.h"
-#include "records/DateTime.h"
 #include "records/Enums.h"
 
 namespace VEY::Brackwell {
@@ -30,6 +29,7 @@ public:
     /// Starts a source of the caller's own. Returns its fade-in, if it has one.
     Tween PlayAudioSource(AudioSource& source, float volumeMod, SoundType soundType, float panning = 0,
                           float easeInDuration = 0, Ease easeInFunction = kDefaultEase);
+    static Tween FadeVolume(AudioSource& source, float to, float seconds);
     /// Loops until a composition starts.
     void PlayMusic(const AudioClip& clip, float volumeMod, float fadeInDuration);
     /// The music's source.
@@ -56,6 +56,7 @@ private:
     void Configure(const Properties& properties) override;
     void OnCreate() override;
 
+    void StopMusic();
     void ApplySwitches(bool saveSettings);
 
     Ref<AudioSource> loopSource_;

@@ -17,4 +17,10 @@ struct BuiltInSound {
 #include "app/audio/Sounds.inc"
 #undef SOUND
 
+inline constexpr BuiltInSound kBuiltInSounds[] = {
+#define SOUND(name) name,
+#include "app/audio/Sounds.inc"
+#undef SOUND
+};
+
 }  // namespace VEY::Brackwell

@@ -11,6 +11,12 @@ public:
 
     void OnNextPageButtonClicked() {}
     void OnPreviousPageButtonClicked() {}
+    void OnMainLoaded() {}
+    void GotoEpisode(int) {}
+    void OnProgressSyncCompleted(bool) {}
+    void OnEpisodePreviewLoaded(int) {}
+    void OnEpisodeCardOfLifeLoaded(int, Sprite) {}
+    void OnEpisodeBookLoaded(int, Sprite) {}
 };
 
 }  // namespace VEY::Brackwell

@@ -1,0 +1,89 @@
+#include "app/Game.h"
+#include "app/GameControllerScript.h"
+#include "platform/Device.h"
+#include "play/LevelLoader.h"
+#include "play/PlayScript.h"
+#include "play/hud/PlayUIScript.h"
+#include "progress/Api.h"
+#include "ui/GUIControllerScript.h"
+#include "ui/WindowScript.h"
+#include "ui/intro/IntroScript.h"
+#include "ui/map/MapUIScript.h"
+
+namespace VEY::Brackwell {
+namespace {
+
+/// A level needs this much to either side of the middle, however narrow the screen.
+constexpr float kLeastPlayHalfWidth = 8.64f;
+constexpr float kBackgroundAspect = 16.f / 9;
+
+}  // namespace
+
+void GameControllerScript::GoToIntro() {
+    Api::LogDebug("GameControllerScript GoToIntro()");
+    World::Current().LoadScene("Intro", this, [this] { SetGameStatus(GameStatus::Intro); });
+}
+
+void GameControllerScript::GoToMap(Ref<Object> callingWindow) {
+    Api::LogDebug("GoToMap() callingWindow:{}", callingWindow ? callingWindow->name : "");
+    if (LevelLoader) LevelLoader->OnPlaySceneEnd();
+    World::Current().LoadScene("Map", this, [this, callingWindow] {
+        SetGameStatus(GameStatus::Map);
+        if (callingWindow) callingWindow->Require<WindowScript>().HideWindow();
+    });
+}
+
+void GameControllerScript::SetupCamera() {
+    const Camera& camera = GetCamera();
+    lastAspectRatio_ = camera.Aspect();
+
+    if (gameStatus_ == GameStatus::Intro && IntroScript::Inst) IntroScript::Inst->RefreshGUIPositioning();
+    if (gameStatus_ == GameStatus::Map && MapUIScript::Inst) MapUIScript::Inst->RefreshGUIPositioning();
+    if (gameStatus_ == GameStatus::Play) FitPlayScreen();
+
+    if (camera.orthographicSize != previousCameraSize_)
+        RescaleWindows(camera.orthographicSize / previousCameraSize_);
+    previousCameraSize_ = camera.orthographicSize;
+    GUIControllerScript::Inst->RefreshGUIPositioning();
+}
+
+void GameControllerScript::FitPlayScreen() {
+    const float aspect = GetCamera().Aspect();
+    GetCamera().orthographicSize = std::max(DefaultCameraSize, kLeastPlayHalfWidth / aspect);
+
+    if (PlayUIScript::Inst)
+        PlayUIScript::Inst->RefreshGUIPositioning(GetCameraHalfWidth(), GetCameraHalfHeight());
+    if (!PlayScript::Inst) return;
+    PlayScript::Inst->GameplayBG->Self().scale = {std::max(1.f, aspect / kBackgroundAspect), 1};
+    PlayScript::Inst->RefreshDeckCards();
+}
+
+void GameControllerScript::RescaleWindows(float factor) {
+    const GUIControllerScript& gui = *GUIControllerScript::Inst;
+    for (const auto* windows : {&gui.OpenWindows, &gui.ClosingWindows}) {
+        for (const Ref<WindowScript>& window : *windows) {
+            if (window) window->Self().scale = {factor, factor};
+        }
+    }
+}
+
+void GameControllerScript::HandleBackButton() {
+    Api::LogDebug("HandleBackButton()");
+    GUIControllerScript& gui = *GUIControllerScript::Inst;
+    if (gui.IsAnyWindowOpen()) return gui.CloseTopWindow();
+    if (gui.IsGameMenuPanelShown()) return gui.ToggleGameMenuPanel(/*show=*/false, /*animate=*/true);
+
+    if (gameStatus_ == GameStatus::Intro) return ShowExitGameWindow();
+    if (gameStatus_ == GameStatus::Map) return GoToIntro();
+    if (gameStatus_ == GameStatus::Play && PlayScript::Inst && !PlayScript::Inst->CompletingLevel) {
+        gui.CreateWindow(GUIControllerScript::WindowQuitLevelPrefab(), OpenWindowMethod::OpenNow);
+    }
+}
+
+void GameControllerScript::ShowExitGameWindow() {
+    if (Game::Services().device.kind == Platform::PlatformKind::Web) return;
+    GUIControllerScript::Inst->CreateWindow(GUIControllerScript::WindowExitGamePrefab(),
+                                            OpenWindowMethod::OpenNow);
+}
+
+}  // namespace VEY::Brackwell

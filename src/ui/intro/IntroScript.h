@@ -1,0 +1,16 @@
+// Stand-in.
+#pragma once
+
+#include "engine/Engine.h"
+
+namespace VEY::Brackwell {
+
+class IntroScript : public Component {
+public:
+    static inline Ref<IntroScript> Inst;
+
+    void RefreshGUIPositioning() {}
+    void RefreshIntroImages() {}
+};
+
+}  // namespace VEY::Brackwell
