@@ -11,6 +11,8 @@ public:
 
     void RefreshGUIPositioning() {}
     void RefreshIntroImages() {}
+    void RefreshFBConnected() {}
+    void FBLoggedOut() {}
 };
 
 }  // namespace VEY::Brackwell

@@ -11,8 +11,12 @@ public:
 
     void OnNextPageButtonClicked() {}
     void OnPreviousPageButtonClicked() {}
+    void OnCollectionsButtonClicked() {}
     void OnMainLoaded() {}
-    void GotoEpisode(int) {}
+    void GotoEpisode(int, bool = false) {}
+    void RefreshEpisodeUnlock() {}
+    void RefreshFriendsOnMap() {}
+    void RefreshUserPicture() {}
     void OnProgressSyncCompleted(bool) {}
     void OnEpisodePreviewLoaded(int) {}
     void OnEpisodeCardOfLifeLoaded(int, Sprite) {}
