@@ -24,11 +24,10 @@ public:
 private:
     void Configure(const Properties& properties) override;
     void OnCreate() override;
-    void OnStart() override { ResetComboPoints(false); }
-    bool FeedGoal();
+    void OnStart() override;
+    void RecordUndo();
+    void FeedGoal(bool addUndo);
     void FlyJarTo(GoalScript& goal);
-    void UndoAddComboPoints(int amount, bool addedToObjective);
-    void UndoResetComboPoints(int oldComboPoints);
 
     Ref<Image> Liquid;
     Ref<Image> BubblesMask;

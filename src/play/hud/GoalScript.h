@@ -40,7 +40,7 @@ public:
 
 private:
     void Configure(const Properties& properties) override;
-    void SetAlpha(float alpha);
+    void ShowAsMet(bool met);
     void AnimateGoalAdded();
     void AnimateGoalCompleted();
 

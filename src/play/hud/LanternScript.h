@@ -32,7 +32,6 @@ private:
     Ref<Image> glowOverlay_;
     Ref<Image> Glow;
     Ref<Text> count_;
-    Tween showTween;
     int incomingFlies = 0;
     bool shown = false;
 };

@@ -9,6 +9,7 @@ namespace VEY::Brackwell {
 
 class ButtonScript;
 class GoalScript;
+class LanternScript;
 struct LoadedObjectiveData2;
 
 /// The interface around a level's board: its panels, its buttons and its goals.
@@ -19,6 +20,7 @@ public:
     /// The anchored y of the coins, the lives and the lantern.
     static constexpr float kTopAreaShownY = -0.8f;
     static constexpr float kTopAreaHiddenY = 1.1f;
+    static constexpr float kTopAreaSlideSeconds = 0.2f;
 
     /// Resets it for a level.
     void InitPlayUIScript();
@@ -40,6 +42,7 @@ public:
     void InitTopPanelButtons();
     void MoveTopPanelButtonsToPosition();
     void MoveCoinsToPositionForDuration(float duration);
+    void SlideTopArea(Object& area, bool show, float seconds = kTopAreaSlideSeconds);
     void ShowMenuPanel(bool show);
     void OnMenuButtonClicked();
     void OnBuyCoinsClicked();
@@ -78,7 +81,7 @@ public:
 private:
     void Configure(const Properties& properties) override;
     void OnCreate() override;
-    void OnStart() override { InitPlayUIScript(); }
+    void OnStart() override;
     void SetEndLevelLook(bool giveUp);
     Routine FlashCoins(float duration);
 
@@ -89,7 +92,8 @@ private:
     Ref<ButtonScript> UndoButton;
     Ref<Object> CoinsArea;
     Ref<Object> LivesArea;
-    Ref<Object> LanternArea;
+    Ref<LanternScript> LanternArea;
+    Ref<Object> ScoreArea;
     Tween endLevelSlide_;
     RoutineHandle coinsFlash_;
 };

@@ -27,7 +27,7 @@ public:
 
 private:
     void Configure(const Properties& properties) override;
-    void OnCreate() override;
+    void OnStart() override;
     void RefreshStars();
 
     Ref<Text> ScoreText;

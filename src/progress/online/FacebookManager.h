@@ -10,6 +10,7 @@ public:
     static inline Ref<FacebookManager> Inst;
 
     void InitFacebookManager() {}
+    bool IsLoggedIn() const { return false; }
 
 private:
     void OnCreate() override { Inst = this; }

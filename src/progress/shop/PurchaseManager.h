@@ -12,6 +12,7 @@ public:
 
     static Store GetStore() { return Store::GooglePlay; }
     void InitPurchaseManager() {}
+    void BuyUndo();
 
 private:
     void OnCreate() override { Inst = this; }

@@ -22,10 +22,12 @@ private:
     void Configure(const Properties& properties) override;
     void OnShow() override;
     void WindowArrivedToPosition() override;
+    void NoteEarnedRewards();
     void RefreshPrizes();
+    void ShowPrize(const Unlock& unlock);
     void RefreshResult();
     void SlamHighScore();
-    void AnimateRewardHover(Object& prize, bool up, float defaultY);
+    void AnimateRewardHover(Object& prize, bool up);
     void OnButtonReplayClicked();
     void OnButtonNextClicked();
 
