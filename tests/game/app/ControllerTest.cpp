@@ -1,0 +1,117 @@
+#include "game/app/AppTest.h"
+#include "play/PlayScript.h"
+#include "ui/GUIControllerScript.h"
+#include "ui/WindowScript.h"
+
+namespace VEY::Brackwell {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class ControllerTest : public AppTest {
+protected:
+    static Ref<WindowScript> OpenMessage() {
+        return GUIControllerScript::Inst->ShowInformationWindow("Hello", "there", OpenWindowMethod::OpenNow);
+    }
+    void Back() {
+        driver->PressKey("Escape");
+        Wait(1);
+    }
+};
+
+TEST_F(ControllerTest, TheBackKeyClosesWindowsOneByOneAndThenLeavesTheMap) {
+    Start("Map");
+    Wait(1);
+    OpenMessage();
+    OpenMessage();
+    Back();
+    EXPECT_EQ(State().windows.size(), 1u);
+    Back();
+    EXPECT_THAT(State().windows, IsEmpty());
+    EXPECT_EQ(State().status, "Map");
+    Back();
+    EXPECT_EQ(State().status, "Intro");
+    Back();
+    EXPECT_THAT(State().windows, ElementsAre("WindowExitGame"));
+}
+
+TEST_F(ControllerTest, GoingToTheMapHidesTheCallerAndKeepsTheManagers) {
+    StartAndSettle();
+    const Ref<GameControllerScript> controller = GameControllerScript::Inst;
+    const Ref<GameAssetsScript> assets = GameAssetsScript::Inst;
+    Controller().GoToMap(OpenMessage()->Self());
+    EXPECT_EQ(State().status, "Intro");
+
+    Wait(1);
+    EXPECT_EQ(State().status, "Map");
+    EXPECT_THAT(State().windows, IsEmpty());
+    EXPECT_TRUE(controller && controller == GameControllerScript::Inst);
+    EXPECT_TRUE(assets && assets == GameAssetsScript::Inst);
+    EXPECT_EQ(World::Current().Root().GetInBranch<GameControllerScript>().size(), 1u);
+}
+
+TEST_F(ControllerTest, ALevelKeepsItsWidthOnNarrowScreensAndStretchesOnWideOnes) {
+    Start("GamePlay");
+    Wait(1);
+    const Ref<WindowScript> window = OpenMessage();
+    driver->Resize(1024, 768);
+    Wait(0.1);
+    EXPECT_NEAR(Controller().GetCameraHalfHeight(), 6.48, 1e-4);
+    EXPECT_NEAR(window->Self().scale.x, 1.2, 1e-4);
+
+    driver->Resize(1440, 720);
+    Wait(0.1);
+    EXPECT_NEAR(Controller().GetCameraHalfHeight(), 5.4, 1e-4);
+    EXPECT_NEAR(PlayScript::Inst->GameplayBG->Self().scale.x, 1.125, 1e-4);
+}
+
+TEST_F(ControllerTest, OnlyThePurchaseThatSetTheShopMarkClearsIt) {
+    StartAndSettle();
+    const ShopTicket first = Controller().ShopRequestSent();
+    driver->Skip(44.9);
+    EXPECT_TRUE(Controller().IsWaitingForShopResponse());
+    driver->Skip(0.1);
+    EXPECT_FALSE(Controller().IsWaitingForShopResponse());
+
+    const ShopTicket second = Controller().ShopRequestSent();
+    Controller().ShopRequestCompleted(first);
+    Controller().ShopRequestCompleted({});
+    EXPECT_TRUE(Controller().IsWaitingForShopResponse());
+    Controller().ShopRequestCompleted(second);
+    EXPECT_FALSE(Controller().IsWaitingForShopResponse());
+}
+
+TEST_F(ControllerTest, LookupsFindNothingBeforeLoadingAndOutsideTheContent) {
+    Start();
+    EXPECT_EQ(Controller().GetLocationEpisode(1), nullptr);
+    WaitForStatus("Intro");
+
+    EXPECT_EQ(Controller().GetLocationEpisode(11), Controller().GetMainEpisodeData(2));
+    EXPECT_EQ(Controller().GetLocationEpisode(65536 + 1), nullptr);
+    EXPECT_EQ(Controller().GetMainEpisodeData(0), nullptr);
+    EXPECT_EQ(Controller().GetMainEpisodeData(Controller().EpisodesCount() + 1), nullptr);
+    EXPECT_EQ(Controller().GetShopItem(ShopItemType::Boost, BoostType::Broom)->ItemKind, BoostType::Broom);
+    EXPECT_EQ(Controller().GetShopItem(ShopItemType::Boost, BoostType::Scissors), nullptr);
+    EXPECT_EQ(Controller().GetCardOfLifeLocation(1), 0);
+
+    const std::vector<Unlock> cards = Controller().GetEpisodeUnlocks(1, true, false);
+    ASSERT_EQ(cards.size(), 1u);
+    EXPECT_EQ(cards[0].LocationId, Controller().GetCardOfLifeLocation(2));
+
+    ExpectError("FeaturePrefab not found! Type: Counter, skin: 2");
+    EXPECT_FALSE(Controller().GetFeaturePrefab(CardFeatureType::Counter, 2));
+}
+
+TEST_F(ControllerTest, ASyncMovesOnlyAPlayerWhoStoodOnTheLastUnlockedEpisode) {
+    StartAndSettle();
+    Controller().LocationsState->LastUnlockedEpisodeId = 200;
+    Controller().OnProgressSyncCompleted(2);
+    EXPECT_EQ(State().episode, 1);
+    Controller().OnProgressSyncCompleted(1);
+    EXPECT_EQ(State().episode, Controller().EpisodesCount());
+    EXPECT_EQ(Controller().PreviousEpisode, 1);
+}
+
+}  // namespace
+}  // namespace VEY::Brackwell

@@ -1,0 +1,118 @@
+#include "app/text/LangResources.h"
+#include "game/app/AppTest.h"
+#include "records/Serializer.h"
+
+namespace VEY::Brackwell {
+namespace {
+
+using StartUpTest = AppTest;
+
+TEST_F(StartUpTest, StartsInAnyScene) {
+    const std::pair<const char*, const char*> kStatusByScene[] = {
+        {"Loading", "Intro"}, {"Intro", "Intro"}, {"Map", "Map"}, {"GamePlay", "Play"}};
+    for (const auto& [scene, status] : kStatusByScene) {
+        SCOPED_TRACE(scene);
+        Start(scene);
+        Wait(0.5);
+        EXPECT_EQ(State().status, status);
+        EXPECT_EQ(Controller().AppStatus(), AppStatus::Active);
+        EXPECT_EQ(State().episode, 1);
+        EXPECT_GT(Controller().UndoPrice, 0);
+    }
+    EXPECT_EQ(State().location, 1);
+    EXPECT_FALSE(State().windows.empty());
+}
+
+TEST_F(StartUpTest, TheWindowsSceneLoadsAndSavesNothing) {
+    Start("Windows");
+    Wait(0.5);
+    EXPECT_EQ(State().status, "Windows");
+    EXPECT_EQ(reads["Main.bytes"], 0);
+    driver->Quit();
+    EXPECT_FALSE(std::filesystem::exists(options.dataFolder / "0"));
+}
+
+TEST_F(StartUpTest, StartsAtALocationWithItsEpisodeUnlocked) {
+    Start("GamePlay", 12);
+    WaitForWindow("WindowLevelStarting");
+    EXPECT_EQ(State().location, 12);
+    EXPECT_EQ(State().episode, 2);
+    EXPECT_EQ(State().player.unlockedEpisode, 2);
+    EXPECT_THROW(Start("GamePlay", 9999), DriverError);
+    driver.reset();
+}
+
+TEST_F(StartUpTest, ClosingTheWindowSaves) {
+    StartAndSettle();
+    Controller().UserState->Fireflies = 3;
+    Restart();
+    EXPECT_EQ(State().player.fireflies, 3);
+}
+
+TEST_F(StartUpTest, APlayerPastTheLastLevelStartsOnTheLastEpisode) {
+    StartAndSettle();
+    Controller().LocationsState->LastCompletedLocationId = 5000;
+    StartAndSettle();
+    EXPECT_EQ(State().episode, Controller().EpisodesCount());
+}
+
+TEST_F(StartUpTest, DamagedNewsDoesNotStopTheGame) {
+    SetAsset("Intro.bytes", "\xc1");
+    ExpectError("Intro.bytes");
+    StartAndSettle();
+    EXPECT_EQ(Controller().AppStatus(), AppStatus::Active);
+}
+
+struct BrokenContent {
+    const char* name;
+    std::string file;
+    std::optional<std::string> content;
+    const char* error;
+    std::string LangData::*text;
+};
+
+std::string WithMisnumberedEpisode() {
+    return std::string(AsText(Encode(MainApplicationData2{.Episodes = {MainEpisodeData2{.Id = 7}}})));
+}
+
+const std::string kEpisodeFile = "episodes/001/EpisodeData001.resource";
+const std::string kAppInitFile = "resources/AppInitData.bytes";
+const BrokenContent kBrokenContent[] = {
+    {"MainMissing", "Main.bytes", {}, "Final retry failed", &LangData::ServerError_Text},
+    {"MainEmpty", "Main.bytes", "", "failed to parse mainData", &LangData::Problem_Generic},
+    {"MainNil", "Main.bytes", "\xc0", "failed to parse mainData", &LangData::Problem_Generic},
+    {"MainMisnumbered", "Main.bytes", WithMisnumberedEpisode(), "has the id 7", &LangData::Problem_Generic},
+    {"IntroMissing", "Intro.bytes", {}, "Final retry failed", &LangData::ServerError_Text},
+    {"AppInitMissing", kAppInitFile, {}, "AppInitData == NULL", &LangData::Problem_Generic},
+    {"AppInitGarbage", kAppInitFile, "nonsense", "AppInitData == NULL", &LangData::Problem_Generic},
+    {"EpisodeMissing", kEpisodeFile, {}, "Final retry failed", &LangData::ServerError_Text},
+    {"EpisodeNil", kEpisodeFile, "\xc0", "failed to parse episode", &LangData::Problem_Generic},
+    {"EpisodeGarbage", kEpisodeFile, "nonsense", "failed to parse episode", &LangData::Problem_Generic},
+};
+
+class BrokenContentTest : public AppTest, public testing::WithParamInterface<std::size_t> {};
+
+TEST_P(BrokenContentTest, EndsInAWindowThatQuits) {
+    const BrokenContent& broken = kBrokenContent[GetParam()];
+    SetAsset(broken.file, broken.content);
+    ExpectError(broken.error);
+    Start(broken.file == kEpisodeFile ? "GamePlay" : "Loading");
+    WaitForWindow("WindowInformation");
+    driver->PressKey("Escape");
+    Wait(2);
+
+    EXPECT_THAT(State().windows, testing::ElementsAre("WindowInformation"));
+    EXPECT_TRUE(Shows(LangResources::Data().*broken.text));
+    EXPECT_EQ(Controller().AppStatus(), AppStatus::Crashed);
+    if (!broken.content && broken.file != kAppInitFile) {
+        EXPECT_EQ(reads[broken.file], 5);
+    }
+    Tap("OkButton");
+    EXPECT_TRUE(driver->HasQuit());
+}
+
+INSTANTIATE_TEST_SUITE_P(, BrokenContentTest, testing::Range<std::size_t>(0, std::size(kBrokenContent)),
+                         [](const auto& info) { return kBrokenContent[info.param].name; });
+
+}  // namespace
+}  // namespace VEY::Brackwell
