@@ -84,6 +84,8 @@ public:
     bool IsEpisodeCompleted(int episodeId);
     /// Opens the episode if its Card of Life is won or its wait is over, and tells whether it did so now.
     bool CheckUnlockingEpisode(int episodeId, bool allowSave);
+    /// Opens it unconditionally and ends the wait, without saving.
+    void OpenEpisode(int episodeId);
 
     // The lantern, rewards and collections
 
@@ -107,8 +109,9 @@ private:
     void ShowDiskProblemOnce();
 
     void AddLives(int amount);
+    bool HasCardOfLife(int episodeId);
+    /// Pulls the unlock date in to twelve hours from now, and tells whether it lay further off.
     bool LimitUnlockWait();
-    void OpenEpisode(int episodeId);
 
     RewardScript DrawLanternReward() const;
     void AddCardOfLife(int episodeId);

@@ -12,7 +12,9 @@ namespace VEY::Brackwell {
 
 /// A save whose digest does not fit: it was damaged, edited, or copied from another player's folder.
 struct InvalidHashError : std::runtime_error {
-    InvalidHashError() : runtime_error("Invalid hash exception") {}
+    static constexpr std::string_view kText = "Invalid hash exception";
+
+    InvalidHashError() : runtime_error(std::string(kText)) {}
 };
 
 /// One kind of file in each player's folder: a record behind a digest that ties it to that player.
