@@ -1,0 +1,1 @@
+"""The pictures of the help pages, composed from the game's own pieces."""
