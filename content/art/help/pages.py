@@ -40,7 +40,7 @@ def how_to_play():
     moves = arrow('M296 132C306 156 326 160 346 170', True) + arrow('M482 132C472 156 452 160 432 170', True)
     pointers = arrow('M96 68C110 92 146 96 176 90') + arrow('M176 208C186 208 194 208 204 208') + arrow('M536 208C510 214 480 214 452 208')
     return (board + deck(254, 196, .6) + dock('7', 'hearts', 389, 194, .6) + moves + pointers
-            + figures('-1', 338, 152, 24) + figures('+1', 438, 152, 24))
+            + figures('-1', 336, 150, 24) + figures('+1', 440, 150, 24))
 
 
 @page('Score', 3)

@@ -1,10 +1,11 @@
 """The large pictures of the reward and completion windows."""
-from atlas.book import cover, pages
 from easel.catalogue import sprite
-from easel.colours import GOLD
+from easel.colours import GOLD, LEAF
 from easel.curves import along
+from easel.effects import fade
 from easel.modelling import bead, model, posed
-from easel.shapes import at, line
+from easel.shapes import at, box, line, path
+from help.pieces import piece
 from hud.lantern import DOOR_HINGE, SWARM, door, lit_lantern
 
 LANTERN_SCALE = 1.25
@@ -18,6 +19,7 @@ sprite('rewards/lantern_door', 50, 84, origin=(6, 42), density=2.5)(posed(door, 
 def finished_book():
     """The map's book, with a road walked to its end."""
     road = line(ROAD, '#8a6a3c', 46) + line(ROAD, '#e6c283', 34)
-    levels = ''.join(bead(x, y, 36, 'leaf', 7) for x, y, _ in along(ROAD, 8))
+    levels = ''.join(bead(x, y, 36, 'water', 7) for x, y, _ in along(ROAD, 8))
     flag = line('M270 -80V-250', GOLD[0], 14) + model('M276 -250C320 -270 350 -220 400 -235L375 -195L400 -160C350 -145 320 -195 276 -175Z', 'rose', edge=4, depth=6)
-    return at(0, 0, cover() + pages() + road + levels + flag, .26)
+    meadow = path(box(-406, -282, 812, 563, 30), fade(LEAF[4], LEAF[3], LEAF[2]))
+    return at(0, 0, piece('map/book') + meadow + road + piece('map/page_overlay') + levels + flag, .26)
