@@ -31,6 +31,7 @@ Platform::TextParameters DictionaryToServiceParameters(const Platform::EventPara
 void EventLogger::OnCreate() {
     if (Inst) return;
     Inst = this;
+    Api::OnErrorReportRequested(this, [this] { SendErrorReport(false); });
     Run(WaitForAnalyticsServiceCourutine());
 }
 

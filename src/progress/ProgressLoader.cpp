@@ -4,6 +4,7 @@
 #include "app/text/LangResources.h"
 #include "platform/Files.h"
 #include "play/hud/LanternScript.h"
+#include "play/hud/PlayUIScript.h"
 #include "progress/Api.h"
 #include "progress/EventLogger.h"
 #include "progress/online/FacebookManager.h"
@@ -37,6 +38,13 @@ void TellAnalyticsWhoPlays(const UserState& user) {
     const bool offline = user.FBUserId == 0;
     EventLogger::SetAnalyticsUserProperty("UserId", std::to_string(offline ? user.OfflineUserId : user.FBUserId));
     EventLogger::SetAnalyticsUserProperty("OfflineUser", offline ? "1" : "0");
+}
+
+void ShowInLantern(int fireflies) {
+    if (!PlayUIScript::Inst || !PlayUIScript::Inst->LanternArea) return;
+    auto& lantern = PlayUIScript::Inst->LanternArea->Require<LanternScript>();
+    lantern.Fireflies = fireflies;
+    lantern.Refresh();
 }
 
 bool IsDiskFullOrForbidden(const std::exception& error) {
@@ -100,7 +108,7 @@ void ProgressLoader::LoadUserState(std::int64_t userId) {
 
     TellAnalyticsWhoPlays(User());
     CheckAddingNewLives();
-    LANTERN
+    ShowInLantern(User().Fireflies);
 }
 
 void ProgressLoader::LoadLocationsState(std::int64_t userId) {

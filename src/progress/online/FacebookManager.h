@@ -11,6 +11,8 @@ public:
 
     void InitFacebookManager() {}
     bool IsLoggedIn() const { return false; }
+    std::string InstallSource;
+    std::int64_t InstallSourceId = 0;
 
 private:
     void OnCreate() override { Inst = this; }

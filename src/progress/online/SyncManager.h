@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "records/SyncRecords.h"
 
 namespace VEY::Brackwell {
 
@@ -11,6 +12,10 @@ public:
 
     void LoadSyncData(std::int64_t) {}
     void SaveSyncData() {}
+    LocationProgressSync& GetLocationProgressSync(int id) { return SyncData.LocationsProgressSync[static_cast<std::int16_t>(id)]; }
+    void SetCollectionProgress(int, const CollectionProgress&) {}
+    Brackwell::SyncData SyncData;
+    void SaveOrSyncData(bool) {}
 
 private:
     void OnCreate() override { Inst = this; }

@@ -16,7 +16,7 @@ void CollectionCompletedWindowScript::RefreshWindowContent() {
     SetText("Ribbon/Text", texts.Str_CollectionCompleted);
     SetText("TextCongrats", texts.Str_Congratulations + " " + texts.Str_YouHaveCompletedCollection);
     SetText("OkButton/Text", texts.Str_OK);
-    SetText("ViewButton/Text", texts.Str_View);
+    SetText("ViewButton/Text", texts.Button_View);
 }
 
 void CollectionCompletedWindowScript::OnShow() {

@@ -1,0 +1,8 @@
+// Stand-in.
+#include "progress/EventLogger.h"
+
+namespace VEY::Brackwell {
+
+void EventLogger::SendErrorReport(bool) {}
+
+}  // namespace VEY::Brackwell
