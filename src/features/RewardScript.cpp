@@ -11,14 +11,15 @@ namespace VEY::Brackwell {
 namespace {
 
 void LogNotFound(std::string_view what, const RewardScript& reward) {
-    Api::LogError("{} for Reward not found - RewardType: {}, GameRewardType: {}", what, ToString(reward.ItemType),
-                  ToString(reward.GameRewardType));
+    Api::LogError("{} for Reward not found - RewardType: {}, GameRewardType: {}", what,
+                  ToString(reward.ItemType), ToString(reward.GameRewardType));
 }
 
 }  // namespace
 
 RewardScript RewardScript::For(const Unlock& unlock) {
-    RewardScript reward(unlock.ItemId == 0 ? ItemType::Card : ItemType::CollectionItem, GameRewardType::NoReward, 1);
+    RewardScript reward(unlock.ItemId == 0 ? ItemType::Card : ItemType::CollectionItem,
+                        GameRewardType::NoReward, 1);
     reward.RewardId = unlock.RewardId;
     reward.ItemId = unlock.ItemId;
     return reward;
@@ -26,9 +27,10 @@ RewardScript RewardScript::For(const Unlock& unlock) {
 
 RewardScript RewardScript::For(const CollectionLD& collection) {
     const bool isBoost = collection.RewardType == ItemType::Boost;
-    return {collection.RewardType,
-            isBoost ? static_cast<Brackwell::GameRewardType>(collection.RewardValue) : GameRewardType::NoReward,
-            collection.RewardAmount};
+    return {
+        collection.RewardType,
+        isBoost ? static_cast<Brackwell::GameRewardType>(collection.RewardValue) : GameRewardType::NoReward,
+        collection.RewardAmount};
 }
 
 Sprite RewardScript::GetRewardSprite() const {

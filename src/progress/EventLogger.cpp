@@ -59,13 +59,16 @@ void EventLogger::LogCustomEvent(std::string_view name, const Platform::EventPar
     Run(LogAnalyticsServiceEventCourutine(std::string(name), DictionaryToServiceParameters(parameters)));
 }
 
-Routine EventLogger::LogAnalyticsServiceEventCourutine(std::string name, Platform::TextParameters parameters) {
+Routine EventLogger::LogAnalyticsServiceEventCourutine(std::string name,
+                                                       Platform::TextParameters parameters) {
     const double raised = Time::RealNow();
     while (!AnalyticsServiceReady) {
         if (Time::RealNow() - raised > kLongestWaitForService) {
             Api::LogWarning(
-                "Event {} cannot be logged: the analytics service's dependency check was not completed or was "
-                "unsuccessful.", name);
+                "Event {} cannot be logged: the analytics service's dependency check was not completed or "
+                "was "
+                "unsuccessful.",
+                name);
             co_return;
         }
         co_await NextFrame();
@@ -93,7 +96,8 @@ void EventLogger::GALogEvent(std::string_view action, GAEventType value, std::st
 float EventLogger::GetEventTimeSinceStart(std::string_view startAction) const {
     const auto timer = eventTimers.find(startAction);
     if (timer == eventTimers.end()) return 0;
-    return static_cast<float>(std::chrono::round<std::chrono::seconds>(Api::UtcNow() - timer->second).count());
+    return static_cast<float>(
+        std::chrono::round<std::chrono::seconds>(Api::UtcNow() - timer->second).count());
 }
 
 }  // namespace VEY::Brackwell

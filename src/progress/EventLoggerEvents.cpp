@@ -68,11 +68,13 @@ void EventLogger::LogLivesCollected(int collectionId, int amount) {
 }
 
 void EventLogger::LogBoostCollected(int collectionId, GameRewardType boostType, int amount) {
-    LogCustomEvent("BoostCollection", {{"collectionId", collectionId}, {"boostType", ToString(boostType)}, {"amount", amount}});
+    LogCustomEvent("BoostCollection",
+                   {{"collectionId", collectionId}, {"boostType", ToString(boostType)}, {"amount", amount}});
 }
 
 void EventLogger::LogCollectionItemEarned(int collectionId, int collectionItemId) {
-    LogCustomEvent("CollectionItem", {{"collectionId", collectionId}, {"collectionItemId", collectionItemId}});
+    LogCustomEvent("CollectionItem",
+                   {{"collectionId", collectionId}, {"collectionItemId", collectionItemId}});
 }
 
 void EventLogger::LogCollectionCompleted(int collectionId) {
@@ -103,7 +105,8 @@ void EventLogger::LogShopError(ShopError shopError, const BuyItemData& buyItemDa
 }
 
 void EventLogger::LogItemBuyRequestCompleted(const BuyItemData& buyItemData, int msElapsed) {
-    LogCustomEvent("ItemBuyRequestCompleted", {{"time", msElapsed}, {"itemType", ToString(buyItemData.ItemType)}});
+    LogCustomEvent("ItemBuyRequestCompleted",
+                   {{"time", msElapsed}, {"itemType", ToString(buyItemData.ItemType)}});
 }
 
 void EventLogger::LogCoinsBuy(int coinsAdded, int coinsOwned) {
@@ -120,11 +123,14 @@ void EventLogger::LogProcessPurchase(const BoughtCoinsData&, const Platform::Pro
 
 void EventLogger::LogPurchaseSuccesful(const BoughtCoinsResponse&, const BoughtCoinsData& boughtCoinsData) {
     const std::string currency(boughtCoinsData.Currency.begin(), boughtCoinsData.Currency.end());
-    LogCustomEvent("PurchaseSucessful", {{"currency", currency}, {"itemType", ToString(boughtCoinsData.ProductId)}});
+    LogCustomEvent("PurchaseSucessful",
+                   {{"currency", currency}, {"itemType", ToString(boughtCoinsData.ProductId)}});
 }
 
-void EventLogger::LogPurchaseFailed(Platform::PurchaseFailureReason failureReason, std::string_view productId) {
-    LogCustomEvent("PurchaseError", {{"FailureReason", Platform::ToString(failureReason)}, {"ProductId", std::string(productId)}});
+void EventLogger::LogPurchaseFailed(Platform::PurchaseFailureReason failureReason,
+                                    std::string_view productId) {
+    LogCustomEvent("PurchaseError", {{"FailureReason", Platform::ToString(failureReason)},
+                                     {"ProductId", std::string(productId)}});
 }
 
 void EventLogger::LogFBConnectedOnInit() {
@@ -132,7 +138,8 @@ void EventLogger::LogFBConnectedOnInit() {
 }
 
 void EventLogger::LogFBConnectButtonClicked(bool firstTime, std::string_view sourceButton) {
-    LogCustomEvent("FBConnectButtonClicked", {{"firstTime", Flag(firstTime)}, {"sourceButton", std::string(sourceButton)}});
+    LogCustomEvent("FBConnectButtonClicked",
+                   {{"firstTime", Flag(firstTime)}, {"sourceButton", std::string(sourceButton)}});
 }
 
 void EventLogger::LogFBDisconnectButtonClicked() {

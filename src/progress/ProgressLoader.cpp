@@ -31,18 +31,20 @@ void FillAbsentTables(LocationsState& locations) {
     locations.LocationsProgress.MakePresent();
     locations.CollectionsProgress.MakePresent();
     locations.LocationsProgress.EraseIf([](int, const LocationProgress& progress) { return progress.IsNil; });
-    locations.CollectionsProgress.EraseIf([](int, const CollectionProgress& progress) { return progress.IsNil; });
+    locations.CollectionsProgress.EraseIf(
+        [](int, const CollectionProgress& progress) { return progress.IsNil; });
 }
 
 void TellAnalyticsWhoPlays(const UserState& user) {
     const bool offline = user.FBUserId == 0;
-    EventLogger::SetAnalyticsUserProperty("UserId", std::to_string(offline ? user.OfflineUserId : user.FBUserId));
+    EventLogger::SetAnalyticsUserProperty("UserId",
+                                          std::to_string(offline ? user.OfflineUserId : user.FBUserId));
     EventLogger::SetAnalyticsUserProperty("OfflineUser", offline ? "1" : "0");
 }
 
 void ShowInLantern(int fireflies) {
-    if (!PlayUIScript::Inst || !PlayUIScript::Inst->LanternArea) return;
-    auto& lantern = PlayUIScript::Inst->LanternArea->Require<LanternScript>();
+    if (!PlayUIScript::Inst || !PlayUIScript::Inst->Lantern()) return;
+    LanternScript& lantern = *PlayUIScript::Inst->Lantern();
     lantern.Fireflies = fireflies;
     lantern.Refresh();
 }
@@ -50,7 +52,8 @@ void ShowInLantern(int fireflies) {
 bool IsDiskFullOrForbidden(const std::exception& error) {
     using Kind = Platform::FileError::Kind;
     const auto* fileError = dynamic_cast<const Platform::FileError*>(&error);
-    return fileError && (fileError->GetKind() == Kind::AccessDenied || fileError->GetKind() == Kind::DiskFull);
+    return fileError &&
+           (fileError->GetKind() == Kind::AccessDenied || fileError->GetKind() == Kind::DiskFull);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "progress/Api.h"
 #include "ui/GUIControllerScript.h"
 #include "ui/windows/InformationWindowScript.h"
+#include "ui/windows/help/HelpWindowScript.h"
 
 namespace VEY::Brackwell {
 
@@ -20,9 +21,13 @@ void GUIControllerScript::ShowGameStartingWindow(OpenWindowMethod openMethod) {
     CreateWindow(canPlay ? WindowLevelStartingPrefab() : WindowGetMoreLivesPrefab(), openMethod);
 }
 
-Ref<WindowScript> GUIControllerScript::ShowHelpWindow(SettingsIds, OpenWindowMethod, bool) {
-    // Stand-in.
-    return {};
+Ref<WindowScript> GUIControllerScript::ShowHelpWindow(SettingsIds page, OpenWindowMethod openMethod,
+                                                      bool isAutoShown) {
+    if (GetWindow("WindowHelp")) return {};
+    auto& window = CreateWindow<HelpWindowScript>(WindowHelpPrefab(), openMethod);
+    window.IsAutoShown = isAutoShown;
+    window.SetPage(page);
+    return window;
 }
 
 Ref<WindowScript> GUIControllerScript::ShowBuyCoinsWindow(OpenWindowMethod) {

@@ -47,6 +47,8 @@ public:
     void OnMenuButtonClicked();
     void OnBuyCoinsClicked();
     void OnLivesAreaClicked();
+    /// None until `InitTopPanelButtons` has run.
+    const Ref<LanternScript>& Lantern() const { return LanternArea; }
 
     // Ending the level
 

@@ -12,7 +12,9 @@ public:
 
     void LoadSyncData(std::int64_t) {}
     void SaveSyncData() {}
-    LocationProgressSync& GetLocationProgressSync(int id) { return SyncData.LocationsProgressSync[static_cast<std::int16_t>(id)]; }
+    LocationProgressSync& GetLocationProgressSync(int id) {
+        return SyncData.LocationsProgressSync[static_cast<std::int16_t>(id)];
+    }
     void SetCollectionProgress(int, const CollectionProgress&) {}
     Brackwell::SyncData SyncData;
     void SaveOrSyncData(bool) {}

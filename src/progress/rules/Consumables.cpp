@@ -53,8 +53,8 @@ void ProgressLoader::AddLives(int amount) {
 
 BoostData& ProgressLoader::GetBoostData(GameRewardType type) {
     List<BoostData>& boosts = User().BoostsData;
-    const auto found =
-        std::ranges::find_if(boosts, [&](const BoostData& boost) { return !boost.IsNil && boost.Type == type; });
+    const auto found = std::ranges::find_if(
+        boosts, [&](const BoostData& boost) { return !boost.IsNil && boost.Type == type; });
     if (found != boosts.end()) return *found;
 
     Api::LogDebug("Boost {} not found creating it now, total boosts: {}", ToString(type), boosts.size());

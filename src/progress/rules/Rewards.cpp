@@ -92,7 +92,8 @@ void ProgressLoader::AddCardOfLife(int episodeId) {
     if (episodeId <= Locations().LastUnlockedEpisodeId) return;
     Api::LogDebug("AddReward() Unlocking episode {}", episodeId);
     OpenEpisode(episodeId);
-    if (Controller().GameStatus() == GameStatus::Map && MapScript::Inst) MapScript::Inst->RefreshEpisodeUnlock();
+    if (Controller().GameStatus() == GameStatus::Map && MapScript::Inst)
+        MapScript::Inst->RefreshEpisodeUnlock();
 }
 
 void ProgressLoader::AddCollectionItem(int collectionId, int itemId) {

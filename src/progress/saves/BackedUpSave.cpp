@@ -31,7 +31,10 @@ struct BackedUpSave<Record>::Reading {
 
 template <class Record>
 BackedUpSave<Record>::BackedUpSave(std::string name, ErrorPolicy onError)
-    : name_(std::move(name)), mainName_(name_ + ".bin"), backupName_(name_ + "B.bin"), onError_(std::move(onError)) {}
+    : name_(std::move(name)),
+      mainName_(name_ + ".bin"),
+      backupName_(name_ + "B.bin"),
+      onError_(std::move(onError)) {}
 
 template <class Record>
 std::optional<Record> BackedUpSave<Record>::Load(std::int64_t userId) {

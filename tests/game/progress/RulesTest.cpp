@@ -28,14 +28,18 @@ protected:
     }
     /// Tells whether it completed its episode.
     static bool Win(int id, int stars = 1, int score = 1000) {
-        const bool completed = Progress().CheckAndCompleteEpisode(id, GameControllerScript::GetLocationEpisode(id)->Id);
+        const bool completed =
+            Progress().CheckAndCompleteEpisode(id, GameControllerScript::GetLocationEpisode(id)->Id);
         Progress().AddEventLocationCompleted(id, score, stars, true);
         return completed;
     }
-    static int LastLevelOf(int episode) { return GameControllerScript::GetMainEpisodeData(episode)->Locations.back().Id; }
+    static int LastLevelOf(int episode) {
+        return GameControllerScript::GetMainEpisodeData(episode)->Locations.back().Id;
+    }
     static void Earn(int collection, int item) {
         Progress().AddReward(RewardScript::For(Unlock{.RewardId = static_cast<std::uint8_t>(collection),
-                                                      .ItemId = static_cast<std::uint8_t>(item)}), true);
+                                                      .ItemId = static_cast<std::uint8_t>(item)}),
+                             true);
     }
     static int Stock(GameRewardType type) { return Progress().GetBoostData(type).AmountAvailable; }
 
@@ -84,7 +88,8 @@ TEST_F(PlayerRules, WinsAndRewardsTreatTheCeilingDifferently) {
     struct Case {
         int before, afterWin, afterReward;
     };
-    for (const auto [before, afterWin, afterReward] : {Case{2, 3, 5}, {4, 5, 5}, {5, 5, 6}, {127, 127, 127}}) {
+    for (const auto [before, afterWin, afterReward] :
+         {Case{2, 3, 5}, {4, 5, 5}, {5, 5, 6}, {127, 127, 127}}) {
         User().Lives = static_cast<std::int8_t>(before);
         Win(1);
         EXPECT_EQ(User().Lives, afterWin);
@@ -101,7 +106,8 @@ TEST_F(PlayerRules, ALevelKeepsItsBestResultsAndCountsItsPlays) {
     Win(3, 2, 4000);
     Win(1);
     const LocationProgressSync counters = SyncManager::Inst->GetLocationProgressSync(3);
-    EXPECT_THAT((std::array{counters.AttemptsCount, counters.ReplaysCount, counters.CompletionsCount}), ElementsAre(1, 1, 2));
+    EXPECT_THAT((std::array{counters.AttemptsCount, counters.ReplaysCount, counters.CompletionsCount}),
+                ElementsAre(1, 1, 2));
 
     KillAndLaunch();
     EXPECT_EQ(Progress().GetLocationProgress(3), (LocationProgress{3, 9000, 2, true}));

@@ -66,7 +66,8 @@ TEST_F(SaveFiles, AFileIsItsOwnersAloneAndSignedWithTheSaltAndTheirId) {
     const Bytes record = Encode(User());
     const Trust::Digest digest = Trust::Sha256({AsBytes(BuildSettings::kSaveSalt), AsBytes("123"), record});
     EXPECT_EQ(Content("123/UserState.bin"), std::string(AsText(digest)) + std::string(AsText(record)));
-    EXPECT_EQ(fs::status(File("123/UserState.bin")).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(File("123/UserState.bin")).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
 
     fs::copy(File("123"), File("456"));
     EXPECT_TRUE(Progress().HasSaves(123));
@@ -101,7 +102,8 @@ TEST_F(SaveFiles, WithBothCopiesDamagedThatRecordStartsAfreshAndIsSavedAgain) {
     Launch();
     EXPECT_EQ(Marks(), std::pair(0, 2));
     EXPECT_EQ(State().player.lives, 5);
-    EXPECT_THAT(driver->TakeErrors(), ElementsAre(HasSubstr("LoadUserState(), error: Invalid hash exception")));
+    EXPECT_THAT(driver->TakeErrors(),
+                ElementsAre(HasSubstr("LoadUserState(), error: Invalid hash exception")));
     EXPECT_THAT(driver->LogLines(), Contains(HasSubstr("LoadUserState() backup load failed")));
 
     Save(3);
@@ -170,7 +172,8 @@ TEST_F(SaveFiles, WhicheverOperationFailsOnceOrForGoodEachFileIsOldOrNew) {
             SCOPED_TRACE(testing::Message() << "operation " << failing << " fails " << times << " times");
             fs::remove_all(options.dataFolder);
             fs::copy(prepared, options.dataFolder, fs::copy_options::recursive);
-            FailAtNextStart({.fault = FileFault::InputOutput, .matching = " 0/", .after = failing, .times = times});
+            FailAtNextStart(
+                {.fault = FileFault::InputOutput, .matching = " 0/", .after = failing, .times = times});
             Launch();
             // Building on what was loaded shows up a save that grew from a backup or a new player.
             User().CoinsOwned += 10;
@@ -194,7 +197,8 @@ TEST_F(SaveFiles, WhicheverOperationFailsOnceOrForGoodEachFileIsOldOrNew) {
 TEST_F(SaveFiles, ASecondGameOnTheSameFolderIsTurnedAway) {
     Launch();
     Save(4);
-    const Platform::PlatformOptions second{.dataFolder = options.dataFolder, .assetFolder = options.assetFolder};
+    const Platform::PlatformOptions second{.dataFolder = options.dataFolder,
+                                           .assetFolder = options.assetFolder};
     EXPECT_THROW(Platform::LocalPlatform(second, driver->Calendar()), Platform::FileError);
     KillAndLaunch();
     EXPECT_EQ(Marks(), std::pair(4, 4));

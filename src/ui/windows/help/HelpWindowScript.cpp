@@ -83,7 +83,8 @@ void HelpWindowScript::PreparePagesOnce() {
         dot.name = fmt::format("Page{}", index + 1);
         dot.anchoredPosition.x = firstX + kDotSpacing * static_cast<float>(index);
         Pages[index].TrackerTrans = dot;
-        Pages[index].IsUnlocked = NextLocationOfPlayer() >= HelpPageData::GetHelpPagesDatas()[index].UnlockLocationId;
+        Pages[index].IsUnlocked =
+            NextLocationOfPlayer() >= HelpPageData::GetHelpPagesDatas()[index].UnlockLocationId;
     }
 }
 
@@ -93,7 +94,8 @@ void HelpWindowScript::OnShow() {
     NextButton->onClickMethod = [this] { OnNextButtonClicked(); };
     PreviousButton->onClickMethod = [this] { OnPreviousButtonClicked(); };
 
-    const bool offersPlay = IsAutoShown && !GameControllerScript::Inst->WasHelpShown(SettingsIds::HelpHowToPlay);
+    const bool offersPlay =
+        IsAutoShown && !GameControllerScript::Inst->WasHelpShown(SettingsIds::HelpHowToPlay);
     PlayButton->Self().SetActive(offersPlay);
     PagesTracker->SetActive(!offersPlay);
 }

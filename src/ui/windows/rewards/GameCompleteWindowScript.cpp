@@ -24,7 +24,8 @@ void GameCompleteWindowScript::OnShow() {
 }
 
 void GameCompleteWindowScript::OnFeedbackButtonClicked() {
-    GUIControllerScript::Inst->CreateWindow(GUIControllerScript::WindowSendFeedbackPrefab(), OpenWindowMethod::OpenNow);
+    GUIControllerScript::Inst->CreateWindow(GUIControllerScript::WindowSendFeedbackPrefab(),
+                                            OpenWindowMethod::OpenNow);
     HideWindow();
 }
 

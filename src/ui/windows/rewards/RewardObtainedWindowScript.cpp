@@ -49,7 +49,8 @@ void RewardObtainedWindowScript::Configure(const Properties& properties) {
 
 void RewardObtainedWindowScript::RefreshWindowContent() {
     const LangData& texts = LangResources::Data();
-    SetText("Ribbon/Text", obtainedMode == ObtainedMode::Obtained ? texts.Str_RewardObtained : texts.Str_ItemCollected);
+    SetText("Ribbon/Text",
+            obtainedMode == ObtainedMode::Obtained ? texts.Str_RewardObtained : texts.Str_ItemCollected);
     TextCongrats->SetText(texts.Str_Congratulations + "\n" + texts.Str_YouHaveObtained);
     TextReward->SetText(RewardScript.GetRewardUIText());
     OkButton->SetCaption(texts.Str_OK);
