@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "support/Folders.h"
 
 namespace VEY::Bench {
 namespace {
@@ -30,7 +31,9 @@ public:
     explicit Table(bool moving) {
         const Rect view = Camera::Main().View();
         Add(Sprite::Sized(Texture::FromPixels({kWidth, kHeight, {43, 93, 99, 255}}), view.Size()));
-        const auto somewhere = [&] { return view.At({Random::ForShow().Value(), Random::ForShow().Value()}) * 0.8f; };
+        const auto somewhere = [&] {
+            return view.At({Random::ForShow().Value(), Random::ForShow().Value()}) * 0.8f;
+        };
         for (int i = 0; i < kCards; ++i) {
             SpriteRenderer& card = Add(Sprite::Named("cards/back"));
             card.Self().SetPosition(somewhere());
@@ -48,7 +51,7 @@ private:
         return *renderers_.back();
     }
 
-    World world_{BRACKWELL_ASSETS, 1};
+    World world_{kAssetFolder, 1};
     std::vector<Ref<SpriteRenderer>> renderers_;
 };
 
@@ -76,7 +79,8 @@ public:
 private:
     Sdl::Owned<SDL_Texture> Upload(const Sprite& sprite, SDL_BlendMode blend) const {
         Bitmap pixels = sprite.Describe().texture.Pixels();
-        auto texture = Sdl::Own(SDL_CreateTextureFromSurface(renderer_.get(), Sdl::SurfaceOver(pixels).get()), "No texture");
+        auto texture = Sdl::Own(SDL_CreateTextureFromSurface(renderer_.get(), Sdl::SurfaceOver(pixels).get()),
+                                "No texture");
         SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
         SDL_SetTextureBlendMode(texture.get(), blend);
         return texture;
@@ -141,7 +145,8 @@ double TimesRealTimeWithoutDrawing() {
 const Registration kDrawing{
     {"drawing: a frame of 120 moving cards, time over a bare SDL loop's", AtMost(1.3), FrameTimeOverBareLoop},
     {"drawing: a still screen, per cent of one core", AtMost(2), PercentOfACoreWhenStill},
-    {"drawing: the same cards without a window, speed over real time", AtLeast(500), TimesRealTimeWithoutDrawing},
+    {"drawing: the same cards without a window, speed over real time", AtLeast(500),
+     TimesRealTimeWithoutDrawing},
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "compiler/Content.h"
 #include "compiler/SourceLine.h"
 #include "records/Serializer.h"
+#include "support/Folders.h"
 
 namespace VEY::Brackwell::Compiler {
 namespace {
@@ -32,7 +33,7 @@ protected:
         Write("art/episodes/spots.json", fmt::format(R"({{"1": [{}], "2": [[483.5, 335.5], [0, 0]]}})",
                                                      fmt::join(std::vector<std::string>(11, "[1, 1]"), ",")));
         Write("sound/compositions.json", R"({"2": [{"Type": "Ambient", "Media": "brook", "DelayMax": 5}]})");
-        Write("game/shop.txt", ReadFile(BRACKWELL_SOURCES "/content/game/shop.txt"));
+        Write("game/shop.txt", ReadFile(kSourceFolder / "content/game/shop.txt"));
         Write("game/boosters.txt", "Broom after 3");
         Write("game/cards-of-life.txt", "episode 2 at 7");
         Write("game/collections.txt", "collection 1 at 2 12 pays 3 Broom");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/CoreTest.h"
+#include "support/Folders.h"
 
 namespace VEY {
 
@@ -10,7 +11,7 @@ protected:
     StageTest() {
         namespace fs = std::filesystem;
         fs::create_directories(world.ResourcePath("templates"));
-        for (const fs::path& real : fs::directory_iterator(fs::path(BRACKWELL_ASSETS) / "resources")) {
+        for (const fs::path& real : fs::directory_iterator(kAssetFolder / "resources")) {
             const fs::path link = folder / "resources" / real.filename();
             if (!fs::exists(link)) fs::create_symlink(real, link);
         }

@@ -2,6 +2,7 @@
 
 #include "driver/Screen.h"
 #include "engine/core/World.h"
+#include "support/Folders.h"
 
 namespace VEY::Brackwell {
 namespace {
@@ -16,7 +17,7 @@ bool Contains(std::string_view text, std::string_view part) {
 
 GameTest::GameTest() {
     options.dataFolder = scratch_ / "data";
-    options.assetFolder = BRACKWELL_ASSETS;
+    options.assetFolder = kAssetFolder;
     std::filesystem::create_directory(options.dataFolder);
 }
 
@@ -26,7 +27,8 @@ void GameTest::TearDown() {
         driver->Quit();
         errors = driver->TakeErrors();
     }
-    for (const std::string& text : expected_) EXPECT_THAT(errors, testing::Contains(testing::HasSubstr(text)));
+    for (const std::string& text : expected_)
+        EXPECT_THAT(errors, testing::Contains(testing::HasSubstr(text)));
     for (const std::string& error : errors) {
         const auto excuses = [&error](const std::string& text) { return Contains(error, text); };
         if (std::ranges::any_of(expected_, excuses) || std::ranges::any_of(allowed_, excuses)) continue;
@@ -46,7 +48,8 @@ void GameTest::Start(std::string scene, int location) {
 }
 
 void GameTest::Tap(std::string_view path) {
-    Await([&] { return driver->CanTap(path); }, kSecondsToReach, fmt::format("\"{}\" to be within reach", path));
+    Await([&] { return driver->CanTap(path); }, kSecondsToReach,
+          fmt::format("\"{}\" to be within reach", path));
     driver->Tap(path);
 }
 
@@ -78,8 +81,8 @@ bool GameTest::Shows(std::string_view text) const {
 
 void GameTest::Await(const std::function<bool()>& condition, double seconds, const std::string& what) {
     if (driver->WaitUntil(condition, seconds)) return;
-    throw DriverError(fmt::format("waited {} s in vain for {}; the status is {} and the windows are [{}]", seconds,
-                                  what, ReadStatus(), fmt::join(ReadWindows(), ", ")));
+    throw DriverError(fmt::format("waited {} s in vain for {}; the status is {} and the windows are [{}]",
+                                  seconds, what, ReadStatus(), fmt::join(ReadWindows(), ", ")));
 }
 
 }  // namespace VEY::Brackwell

@@ -5,6 +5,7 @@
 #include "engine/drawing/FrameBuilder.h"
 #include "engine/graphics/Camera.h"
 #include "engine/widgets/Image.h"
+#include "support/Folders.h"
 
 namespace VEY {
 
@@ -37,7 +38,7 @@ protected:
         for (int i = 0; i < frames; ++i) world_.Step(1 / 60.f);
     }
 
-    World world_{BRACKWELL_ASSETS, 1};
+    World world_{kAssetFolder, 1};
 };
 
 }  // namespace VEY
