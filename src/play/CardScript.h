@@ -22,6 +22,7 @@ public:
     static CardScript& CreateCopy(CardValue value, Vec2 position, int uiOrder);
     /// Throws a copy of a scrapped value off the dock.
     static void PlayScrappedAnimation(int scrapedSuit, int scrapedRank);
+    static Template Prefab() { return Template::Named("play/Card"); }
     /// For the pool.
     void ResetCard();
 
@@ -93,6 +94,8 @@ public:
 
     void OnCardStartedFlying() { FlyiingIn = true; }
     void OnCardEndedFlying();
+    /// On a small board the deal's flights outlast the input lock; this ends the card's at once.
+    void FinishDealFlight();
     /// Lets the features act, uncovers the cards beneath and counts for the goal. False when a feature keeps
     /// the card on the board, or when a reward asks again for a card that is just being played.
     bool OnCardPlayed(bool addUndoStep);

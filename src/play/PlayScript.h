@@ -38,6 +38,8 @@ public:
     void RefreshGameplayOverlay();
     /// Forgets the last level, and ends all that `Level` still runs.
     void ClearLevel();
+    /// The part of the playground that must stay in view.
+    void SetBoardArea(Rect area);
     void OnLevelLoadFullyCompleted();
     void ShowHelpIfFirstTime(SettingsIds helpToShow);
 
@@ -59,6 +61,9 @@ public:
     /// For a card whose `OnCardPlayed` has agreed.
     void FlyLayoutCardToDeckDest(CardScript& playedCardScript, bool addUndo);
     void CheckIfLevelWinable();
+    /// Swings a copy from the deck onto the dock, turning it up on the way. The dock then shows whatever
+    /// value it has by that time.
+    void FlyCopyToDock(CardScript& copy, Ease sideways);
 
     // Cards
 
@@ -161,11 +166,15 @@ private:
     void OnUpdate() override;
     void OnLateUpdate() override;
     void BeginLevelScope();
+    void ChooseCardSet();
+    void StartAmbience();
 
+    bool IsAtPlayersDisposal() const;
     void LaunchToDock(CardScript& card);
     void Land(CardScript& card);
     void ShakeMissedCards();
-    void FlyCopyToDock(const CardScript& deckCard);
+    void DrawTopCard();
+    void OfferGiveUp(Brackwell::LevelGoalsStatus reason);
     Routine FlyJokerToDock();
     int PointsForNextCard() const;
 
@@ -182,6 +191,7 @@ private:
     static constexpr float kLongAgo = 999;
 
     Ref<Component> level_;
+    Rect boardArea_;
     float timeFromLastCardFromDeck_ = kLongAgo;
     float timeFromLastCardPlayed_ = kLongAgo;
     int flyingCardLayoutBonus_ = 0;

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/World.h"
+
 namespace VEY::Brackwell {
 namespace {
 
@@ -42,14 +44,22 @@ CardSpriteList Gather(std::string_view cornerRanks, Sprite (*middle)(int suit, i
     return set;
 }
 
+struct CardSets : Service {
+    CardSpriteList large = Gather("large/rank", PictureOrPip);
+    CardSpriteList small = Gather("small/rank", GiantRank);
+    bool useSmall = false;
+};
+
+CardSets& Sets() { return World::Use<CardSets>(); }
+
 }  // namespace
 
-CardSpriteList CardSpriteList::Large() {
-    return Gather("large/rank", PictureOrPip);
-}
+const CardSpriteList& CardSpriteList::Large() { return Sets().large; }
 
-CardSpriteList CardSpriteList::Small() {
-    return Gather("small/rank", GiantRank);
-}
+const CardSpriteList& CardSpriteList::Current() { return Sets().useSmall ? Sets().small : Sets().large; }
+
+bool CardSpriteList::IsCardSpritesForSmallDevices() { return Sets().useSmall; }
+
+void CardSpriteList::UseSpritesForSmallDevices(bool small) { Sets().useSmall = small; }
 
 }  // namespace VEY::Brackwell

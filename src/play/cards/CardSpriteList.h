@@ -18,9 +18,11 @@ struct CardSpriteList {
     };
 
     /// With pips and court portraits.
-    static CardSpriteList Large();
-    /// With a giant rank in the middle, for small screens.
-    static CardSpriteList Small();
+    static const CardSpriteList& Large();
+    /// The large set, or the one with a giant rank in the middle for small screens.
+    static const CardSpriteList& Current();
+    static bool IsCardSpritesForSmallDevices();
+    static void UseSpritesForSmallDevices(bool small);
 
     Sprite CardBackSprite;
     Sprite CardJokerSprite;

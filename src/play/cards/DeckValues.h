@@ -24,7 +24,7 @@ public:
 
 private:
     bool SeparateEqualRanks(Random& random, int& steps);
-    bool SwapAway(int place, Random& random, int& steps);
+    void SwapAway(int place, Random& random, int& steps);
 
     std::vector<int> codes_;
 };
