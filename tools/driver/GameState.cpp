@@ -9,6 +9,11 @@
 #include "driver/Screen.h"
 #include "engine/Engine.h"
 #include "platform/Files.h"
+#include "play/CardScript.h"
+#include "play/PlayScript.h"
+#include "play/hud/ComboScript.h"
+#include "play/hud/GoalScript.h"
+#include "play/hud/ScoreScript.h"
 #include "ui/GUIControllerScript.h"
 #include "ui/WindowScript.h"
 
@@ -43,6 +48,21 @@ GameState::Player ReadPlayer(const GameControllerScript& controller) {
     for (const BoostData& boost : user.BoostsData)
         player.boosters[ToString(boost.Type)] = boost.AmountAvailable;
     return player;
+}
+
+GameState::Card ReadCard(const CardScript& card, bool tapsCount) {
+    GameState::Card state;
+    state.id = card.Id;
+    state.rank = card.Rank();
+    state.suit = card.Suit();
+    state.faceUp = card.isShown;
+    state.playable = tapsCount && card.IsPlayable();
+    state.box = Screen::BoxOf(card.Self());
+    for (const Ref<FeatureScript>& feature : card.GetActiveFeatures()) {
+        const LoadedFeatureData2& record = feature->LoadedFeatureData;
+        state.features.push_back({static_cast<int>(record.Type), record.Skin, feature->AmountActive});
+    }
+    return state;
 }
 
 /// Puts the player just before a location, whose episode it unlocks.
@@ -106,7 +126,27 @@ std::vector<std::string> ReadWindows() {
 }
 
 std::optional<GameState::Level> ReadLevel() {
-    return std::nullopt;
+    if (!PlayScript::Inst || GameControllerScript::Inst->GameStatus() != GameStatus::Play) return std::nullopt;
+    const PlayScript& play = *PlayScript::Inst;
+    const GUIControllerScript& gui = *GUIControllerScript::Inst;
+    const bool tapsCount = play.AcceptsMoves() && !gui.IsAnyWindowOpen() && gui.ClosingWindows.empty() && !gui.IsGameMenuPanelShown();
+    const bool lastCardIsFlying = play.cards.empty() && play.CardIsBeingPlayed();
+
+    GameState::Level level;
+    level.ready = tapsCount && play.IsDeckRested() && !lastCardIsFlying;
+    level.score = play.ScoreScript->Score;
+    level.combo = ComboScript::Inst->ComboPoints();
+    level.deck = static_cast<int>(play.deckPoolCards.size());
+    level.joker = play.HasJoker();
+    level.undoGroups = play.UndoMethods.Count();
+    level.layout = play.CurrLayoutId;
+    level.dock = {play.DockDestCard->Rank(), play.DockDestCard->Suit()};
+    for (const Ref<GoalScript>& goal : GoalScript::GetGoals()) {
+        const LoadedObjectiveData2& objective = goal->LoadedObjectiveData;
+        level.goals.push_back({ToString(objective.Type), goal->collected, objective.Count});
+    }
+    for (const Ref<CardScript>& card : play.cards) level.cards.push_back(ReadCard(*card, tapsCount));
+    return level;
 }
 
 void StartAtLocation(Driver& /*driver*/, int location) {

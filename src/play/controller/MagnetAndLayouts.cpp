@@ -1,7 +1,7 @@
 #include "app/GameControllerScript.h"
 #include "app/audio/AudioManager.h"
 #include "app/audio/Sounds.h"
-#include "features/cards/FeatureMagnet.h"
+#include "features/cards/pictures/FeatureMagnet.h"
 #include "play/CardScript.h"
 #include "play/PlayScript.h"
 

@@ -69,7 +69,7 @@ void PlayScript::OnLevelLoadFullyCompleted() {
     const GameControllerScript& game = *GameControllerScript::Inst;
     if (game.CurrentLocation() <= game.LocationsState->LastCompletedLocationId) return;
     for (const HelpPageData& page : HelpPageData::GetHelpPagesDatas()) {
-        if (page.ShowLocationStartId == game.CurrentLocation()) ShowHelpIfFirstTime(page.SettingsId);
+        if (page.ShowLocationStartId == game.CurrentLocation()) ShowHelpIfFirstTime(page.Page);
     }
 }
 

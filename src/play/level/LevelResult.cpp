@@ -48,9 +48,7 @@ std::vector<RewardScript> GrantPrizes(int location) {
     for (const Unlock& unlock : record->Unlocks) {
         if (IsOwned(unlock)) continue;
         const RewardScript& reward = granted.emplace_back(RewardScript::For(unlock));
-        auto& window = Queue<RewardObtainedWindowScript>(GUIControllerScript::WindowRewardObtainedPrefab());
-        window.obtainedMode = ObtainedMode::Collected;
-        window.Reward = reward;
+        RewardObtainedWindowScript::Open(reward, RewardObtainedWindowScript::ObtainedMode::Collected, OpenWindowMethod::OpenAfterLastWindowCloses);
         ProgressLoader::Inst->AddReward(reward, false);
     }
     return granted;
@@ -84,7 +82,6 @@ void Win(int score, int stars) {
         GUIControllerScript::WindowLevelCompletedPrefab(), OpenWindowMethod::OpenNow);
     window.CompletedLocation = location;
     window.IsNewHighScore = score > before.Score && !completedFirstTime;
-    if (score > before.Score) RankAmongFriends(location, score);
 
     if (completedFirstTime) CompleteEpisodeIfDue(location);
     EventLogger::Inst->LogLocationFinish(location);
