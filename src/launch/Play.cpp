@@ -25,7 +25,8 @@ constexpr float kLongestFrameSeconds = 0.1f;
 
 void RunUntilEnded(Session& session, Display& display, const std::function<void()>& afterFrame) {
     Game& game = session.GetGame();
-    const float dotsPerInch = DotsPerInch();
+    // A display that does not tell is a desktop's; left unknown, it would get the cards meant for phones.
+    const float dotsPerInch = DotsPerInch() > 0 ? DotsPerInch() : Platform::Screen{}.dotsPerInch;
     Clock::time_point lastFrame = Clock::now();
     Clock::time_point nextFrame = lastFrame;
 
