@@ -32,12 +32,13 @@ private:
 
     Routine PlayAnimations(float secondsDelay);
     void RefreshCounter();
-    void JumpTo(CardScript& target, bool addUndo);
-    void MoveInto(CardScript& card, std::size_t index);
+    /// Puts back the card that it sits on now, and its count.
+    UndoStep UndoJump();
+    void JumpTo(CardScript& target);
+    void MoveInto(CardScript& card, std::ptrdiff_t index);
     void Land();
     void FinishJump();
 
-    Ref<Animator> animator_;
     Ref<SpriteRendererText> CounterSR;
     Tween jumpTween;
     Tween rotationTween;

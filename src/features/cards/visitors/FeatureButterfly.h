@@ -22,8 +22,6 @@ private:
     void FlyTo(GoalScript& goal);
     void UndoHandleCardPlayed(GoalScript& goal);
 
-    Ref<Object> flyer_;
-    Tween flight_;
 };
 
 }  // namespace VEY::Brackwell

@@ -25,6 +25,7 @@ private:
     void ShowAfterFlip();
     void DrawTime();
 
+    Ref<Object> Counter;
     Ref<Image> Overlay;
     Ref<Text> seconds_;
     RoutineHandle showAfterFlip_;
