@@ -1,0 +1,168 @@
+#include "features/cards/counters/FeatureBomb.h"
+#include "features/cards/counters/FeatureFrog.h"
+#include "features/cards/counters/FeatureMovingCard.h"
+#include "features/cards/counters/FeatureWater.h"
+#include "game/features/FeatureTest.h"
+#include "ui/widgets/SpriteRendererText.h"
+
+namespace VEY::Brackwell {
+namespace {
+
+using namespace Features;
+using Counters = FeatureTest;
+
+TEST_F(Counters, ABombCountsOnceItIsFreeAndHasHadAMoveOfGrace) {
+    level.AddCard(kStays, {Bomb(2)});
+    level.AddCard(kFits);
+    level.AddCard(kStays);
+    level.Cover(1, 2);
+    CountEveryMove();
+    Deal();
+    const FeatureBomb& bomb = On<FeatureBomb>(1);
+
+    Draw();
+    Undo();
+    EXPECT_FALSE(bomb.IsArmed());
+    PlayCard(2);
+    EXPECT_TRUE(Heard("Sounds_Card_Feature_Bomb_Arm"));
+    EXPECT_EQ(bomb.AmountActive, 2);
+
+    Draw();
+    Draw();
+    EXPECT_TRUE(Heard("Sounds_Card_Feature_Bomb_Explode"));
+    EXPECT_FALSE(IsOnBoard(1));
+
+    Undo();
+    Wait(0.5);
+    EXPECT_TRUE(IsOnBoard(1));
+    EXPECT_EQ(bomb.AmountActive, 1);
+    EXPECT_TRUE(IsDrawn(bomb, "Picture/Bomb/Spark/Flame"));
+}
+
+TEST_F(Counters, ABombThatSurvivesExplodesAgainAndAPlayedOneNever) {
+    const GameRewardData raise{GameRewardType::IncreaseCardRank, 1};
+    level.AddCard(8, {Bomb(1, raise)});
+    level.AddCard(kFits, {Bomb(1, raise)});
+    CountEveryMove(2);
+    Deal();
+
+    PlayCard(2);
+    EXPECT_TRUE(Heard("Sounds_Card_Feature_Bomb_Disarm"));
+    EXPECT_EQ(Card(2).Rank(), kFits);
+    Draw();
+    EXPECT_EQ(Card(1).Rank(), 10);
+    EXPECT_EQ(On<FeatureBomb>(1).Graphics->Child<SpriteRendererText>("Picture/Bomb/TextSR").Text(), "0");
+}
+
+TEST_F(Counters, WaterRisesOneLevelCoveredOrNotAndUndoRestoresItWhateverTheAmount) {
+    level.AddCard(8, {Water(3)});
+    level.AddCard(kStays);
+    level.Cover(1, 2);
+    CountEveryMove(3);
+    Deal();
+    const FeatureWater& water = On<FeatureWater>(1);
+    const auto surface = [&] { return water.Graphics->Child("Picture/Foam").LocalPosition().y; };
+
+    Draw();
+    Wait(0.7);
+    EXPECT_NEAR(surface(), 0.558, 0.001);
+    Draw();
+    Wait(1.3);
+    EXPECT_EQ(water.fillAmount, 0);
+    EXPECT_NEAR(surface(), -0.9, 0.001);
+    EXPECT_EQ(Card(1).Rank(), 9);
+
+    Undo();
+    EXPECT_EQ(water.fillAmount, 4);
+    EXPECT_EQ(Card(1).Rank(), 8);
+    Undo();
+    EXPECT_EQ(water.fillAmount, 3);
+}
+
+TEST_F(Counters, AFrogHopsToABareFreeCardAndLeavesAtZero) {
+    level.AddCard(kFits, {Frog(2)});
+    level.AddCard(kStays, {Key()});
+    level.AddCard(kStays);
+    level.AddCard(kStays);
+    level.Cover(3, 4);
+    CountEveryMove();
+    Deal();
+    const FeatureFrog& frog = On<FeatureFrog>(1);
+    EXPECT_FALSE(Card(1).isShown || Card(1).IsPlayable());
+
+    Draw();
+    EXPECT_EQ(frog.Self().Parent(), Ref(Card(4).Self())) << "even in mid-air";
+    EXPECT_TRUE(Card(1).isShown && Card(1).features.empty());
+    EXPECT_TRUE(Card(4).IsCardPlayBlocked());
+
+    Draw();
+    EXPECT_FALSE(Card(4).IsCardPlayBlocked() || Card(1).IsCardPlayBlocked());
+    EXPECT_FALSE(IsDrawn(frog, "Body/Torso"));
+
+    Undo();
+    Undo();
+    Wait(1);
+    EXPECT_EQ(frog.AmountActive, 2);
+    EXPECT_TRUE(Card(1).IsCardPlayBlocked() && Card(4).features.empty());
+    EXPECT_TRUE(IsDrawn(frog, "Body/Torso"));
+    EXPECT_EQ(frog.Self().Position(), Card(1).Self().Position());
+    EXPECT_EQ(frog.Graphics->Child<Graphic>("Body/Torso").Layer(), SortingLayer::Default);
+}
+
+TEST_F(Counters, AFrogWithNowhereToGoLeavesAndACoveredOneWaits) {
+    level.AddCard(kStays, {Frog(5)});
+    level.AddCard(kStays, {Frog(5)});
+    level.AddCard(kStays, {Leaves(), Frog(0)});
+    level.Cover(1, 3);
+    CountEveryMove();
+    Deal();
+    EXPECT_FALSE(Card(3).IsCardPlayBlocked());
+
+    Draw();
+    EXPECT_EQ(On<FeatureFrog>(1).AmountActive, 5);
+    EXPECT_EQ(On<FeatureFrog>(2).AmountActive, 0);
+    Undo();
+    EXPECT_EQ(On<FeatureFrog>(2).AmountActive, 5);
+}
+
+TEST_F(Counters, MovingCardsGoAlongTheirOwnAxesAndBack) {
+    level.AddCard(kStays, {Moving(0, 49)});
+    level.AddCard(kStays, {Moving(1, -98)}).Rotation = -90;
+    level.AddCard(kStays, {Moving(2, 30)}).Rotation = -10;
+    CountEveryMove();
+    Deal();
+    const auto expectMoved = [](float share) {
+        EXPECT_NEAR((Card(1).Self().LocalPosition() - Card(1).cardPosition - Vec2{0, -share}).Length(), 0, 0.001);
+        EXPECT_NEAR((Card(2).Self().LocalPosition() - Card(2).cardPosition - Vec2{0, -2 * share}).Length(), 0, 0.001);
+        EXPECT_NEAR(Card(3).Self().LocalRotation(), 10 - 30 * share, 0.001);
+    };
+
+    Tap("DockDeck");
+    Wait(0.3);
+    EXPECT_FALSE(Level().ready);
+    Settle();
+    expectMoved(1);
+    Draw();
+    expectMoved(0);
+    Undo();
+    expectMoved(1);
+}
+
+TEST_F(Counters, APlayedMovingCardComesBackWhereItWasAndSlidesOn) {
+    level.AddCard(kFits, {Moving(1, 49)});
+    level.AddCard(kStays);
+    CountEveryMove();
+    Deal();
+    Draw();
+    SetDock(kDock);
+    const Vec2 place = Card(1).Self().LocalPosition();
+
+    PlayCard(1);
+    Undo();
+    EXPECT_EQ(Card(1).Self().LocalPosition(), place);
+    Draw();
+    EXPECT_NEAR((Card(1).Self().LocalPosition() - Card(1).cardPosition).Length(), 0, 0.001);
+}
+
+}  // namespace
+}  // namespace VEY::Brackwell

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "game/LevelTest.h"
+
+namespace VEY::Brackwell {
+
+/// The record of each kind of feature.
+namespace Features {
+
+using Record = LoadedFeatureData2;
+using Reward = std::optional<GameRewardData>;
+using Value = std::int16_t;
+using enum CardFeatureType;
+
+inline Record Locks(Value count) { return {Blocked, count, 2, {}}; }
+inline Record Roses(Value count) { return {Blocked, count, 1, {}}; }
+inline Record Key(Value opens = 1) { return {Unblocker, 0, 0, GameRewardData{GameRewardType::UnblockCards, opens}}; }
+inline Record Scissors(Value cuts = 1) { return {Unblocker, 0, 1, GameRewardData{GameRewardType::UnblockCards, cuts}}; }
+inline Record Leaves(Reward reward = {}) { return {XClick, 0, 0, reward}; }
+inline Record Magnet() { return {Changeling, 0, 0, {}}; }
+inline Record RankChanger(Value by = 1) { return {Changer, 0, 0, GameRewardData{GameRewardType::IncreaseCardRank, by}}; }
+inline Record Bomb(Value count, Reward reward = GameRewardData{GameRewardType::RemoveCard}) { return {Counter, count, 1, reward}; }
+inline Record Water(Value level) { return {Counter, level, 0, GameRewardData{GameRewardType::IncreaseCardRank, 1}}; }
+inline Record Frog(Value count) { return {MovingCountingBlocker, count, 0, {}}; }
+/// The skins are down, right and turn.
+inline Record Moving(std::uint8_t skin, Value by) { return {MovingCard, by, skin, {}}; }
+inline Record StillCountDown(Reward reward) { return {CountdownTimed, 5, 0, reward}; }
+inline Record ButterflyAt(Value cell = 7) { return {Butterfly, cell, 0, {}}; }
+inline Record Fireflies() { return {Firefly, 0, 0, {}}; }
+
+}  // namespace Features
+
+class FeatureTest : public LevelTest {
+protected:
+    /// Ranks count from the Ace; with this one on the dock, `kFits` can be played and `kStays` cannot.
+    static constexpr int kDock = 4;
+    static constexpr int kFits = 5;
+    static constexpr int kStays = 10;
+
+    void CountEveryMove(std::int16_t by = 1) { level.AddEvent(TriggerType::CardsEvery, 1, GameRewardType::IncreaseCounter, by); }
+    void Deal() {
+        StartLevel(level, kDock);
+        driver->TakeSounds();
+    }
+    bool Heard(std::string_view sound) { return std::ranges::count(driver->TakeSounds(), sound) > 0; }
+
+    /// The card's first, active or not.
+    template <class Kind>
+    static Kind& On(int id) {
+        return *Card(id).GetFeatures<Kind>(false).at(0);
+    }
+    /// Whether this child of the feature's `Graphics` is in full view.
+    static bool IsDrawn(const FeatureScript& feature, std::string_view part) {
+        return feature.Graphics->Child<Graphic>(part).Opacity() > 0.99f;
+    }
+
+    TestLevel level;
+};
+
+}  // namespace VEY::Brackwell
