@@ -181,7 +181,10 @@ private:
     UndoStep UndoPlayCard(CardScript& playedCard, Vec2 place, float turn);
     UndoStep UndoNextCardToDockDest(CardScript& card);
     void UndoJokerToDockDest();
-    void UndoActivateMagnet();
+    UndoStep UndoDockValues();
+    void ShowNewestDockValue();
+    /// Before the magnet comes or goes.
+    void RecordMagnetForUndo();
     void UndoChangeLayout(int oldLayout);
 
     Routine StartMagnetPullingCoroutine();

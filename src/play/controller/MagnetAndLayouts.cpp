@@ -13,17 +13,23 @@ constexpr float kFieldEndSeconds = 0.33f;
 /// By then the cards that the magnet's own card uncovered are free to be pulled.
 constexpr float kSecondLookSeconds = 0.25f;
 
-bool CanBePulled(const CardScript& card) { return card.IsPlayable(false, false, true); }
+bool CanBePulled(const CardScript& card) {
+    return card.IsPlayable(false, false, true);
+}
 
-void SetPulled(CardScript& card, bool pulled) { card.AnimatorSetBool("MagnetPulling", pulled, !pulled); }
+void SetPulled(CardScript& card, bool pulled) {
+    card.AnimatorSetBool("MagnetPulling", pulled, !pulled);
+}
 
 }  // namespace
 
 void PlayScript::ActivateMagnet(bool addUndo, bool activateGraphics) {
+    if (addUndo) RecordMagnetForUndo();
     LoadedFeatureData2 record;
     record.Type = CardFeatureType::Changeling;
     const Template prefab = GameControllerScript::GetFeaturePrefab(record.Type, record.Skin);
-    auto& magnet = dynamic_cast<FeatureMagnet&>(DockDestCard->AttachFeature(prefab, DockDestCard->Self(), record));
+    auto& magnet =
+        dynamic_cast<FeatureMagnet&>(DockDestCard->AttachFeature(prefab, DockDestCard->Self(), record));
     magnet.Mode = MagnetMode::DockDest;
     magnet.Setup();
     DockDestCard->SortFeature(magnet);
@@ -31,12 +37,13 @@ void PlayScript::ActivateMagnet(bool addUndo, bool activateGraphics) {
 
     Level().Run(StartMagnetPullingCoroutine());
     Level().Run(UpdateMagnetAffectedCardsCourutine(kSecondLookSeconds));
-    if (addUndo) AddUndoStep([this] { UndoActivateMagnet(); });
 }
 
-// Just the oldest: the step before may have put back the magnet that this one had replaced.
-void PlayScript::UndoActivateMagnet() {
-    if (IsMagnetActive()) DeactivateMagnet(*DockDestCard->features.front(), false);
+void PlayScript::RecordMagnetForUndo() {
+    AddUndoStepOnce(&DockDestCard, [this, wasActive = IsMagnetActive()] {
+        ClearDockDestFeatures(false);
+        if (wasActive) ActivateMagnet(false, true);
+    });
 }
 
 void PlayScript::ActivateMagnetGraphics() {
@@ -47,15 +54,17 @@ void PlayScript::ActivateMagnetGraphics() {
 }
 
 // The dock carries no other kind of feature.
-bool PlayScript::IsMagnetActive() const { return !DockDestCard->features.empty(); }
+bool PlayScript::IsMagnetActive() const {
+    return !DockDestCard->features.empty();
+}
 
 void PlayScript::DeactivateMagnet(FeatureScript& magnet, bool addUndo) {
+    if (addUndo) RecordMagnetForUndo();
     AudioManager::PlayEffect(Sounds_Card_Feature_MagnetPull, 1.2f);
     std::erase(DockDestCard->features, Ref(magnet));
     magnet.Graphics->Require<Animator>().SetTrigger("FieldEndAnim");
     magnet.Self().DestroyAfter(kFieldEndSeconds);
     for (const Ref<CardScript>& card : cards) SetPulled(*card, false);
-    if (addUndo) AddUndoStep([this] { ActivateMagnet(false, true); });
 }
 
 void PlayScript::ClearDockDestFeatures(bool addUndo) {

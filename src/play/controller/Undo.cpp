@@ -11,10 +11,13 @@ namespace VEY::Brackwell {
 
 void PlayScript::AddNewUndo() {
     UndoMethods.OpenGroup();
+    AddUndoStep(UndoDockValues());
     PlayUIScript::Inst->RefreshUndoButton();
 }
 
-bool PlayScript::CanUndo() const { return !UndoMethods.IsEmpty() && IsAtPlayersDisposal() && !CardIsBeingPlayed(); }
+bool PlayScript::CanUndo() const {
+    return !UndoMethods.IsEmpty() && IsAtPlayersDisposal() && !CardIsBeingPlayed();
+}
 
 void PlayScript::UndoAction() {
     if (!CanUndo()) return Api::LogError("UndoAction() Undo was bought but cant be applied.");
@@ -34,9 +37,21 @@ void PlayScript::ResetUndoActions() {
     PlayUIScript::Inst->RefreshUndoButton();
 }
 
+// All of them at once: leaves can scrap, in the same move, the value that the move has just laid.
+UndoStep PlayScript::UndoDockValues() {
+    return [this, history = destDeckValueHistory] {
+        destDeckValueHistory = history;
+        ShowNewestDockValue();
+    };
+}
+
 void PlayScript::UndoDeckDestValue() {
     if (destDeckValueHistory.size() < 2) return;
     destDeckValueHistory.pop_back();
+    ShowNewestDockValue();
+}
+
+void PlayScript::ShowNewestDockValue() {
     const CardValue value = CardValue::FromHistoryCode(destDeckValueHistory.back());
     DockDestCard->ChangeValue(value.suit, value.rank);
 }
@@ -50,7 +65,6 @@ UndoStep PlayScript::UndoPlayCard(CardScript& playedCard, Vec2 place, float turn
         object.SetLocalRotation(turn);
         object.scale = {1, 1};
         card->RefreshCardSprite();
-        UndoDeckDestValue();
         AddActiveCard(*card);
         AddScore(-points);
     };
@@ -61,7 +75,6 @@ UndoStep PlayScript::UndoNextCardToDockDest(CardScript& card) {
         std::erase(deckInactiveCards, card);
         deckPoolCards.push_back(card);
         card->Self().SetActive(true);
-        UndoDeckDestValue();
         RefreshDeckCards();
     };
 }
@@ -69,7 +82,6 @@ UndoStep PlayScript::UndoNextCardToDockDest(CardScript& card) {
 void PlayScript::UndoJokerToDockDest() {
     constexpr float kSlideSeconds = 0.1f;
 
-    UndoDeckDestValue();
     KillTweens(joker->Self());
     joker->Self().SetActive(true);
     joker->SetOrderLayer(SortingLayer::UILayer, CardOrders::kJokerInSlot);

@@ -20,14 +20,12 @@ void ThrowOffDock(CardValue value) {
     flying.front()->AddOnCardArrivedToDockDestAction(scrap);
 }
 
-/// The level's first value stays.
-void ScrapDockValue(bool addUndo) {
+/// The level's first value stays. The move's own undo brings the dock's values back.
+void ScrapDockValue() {
     PlayScript& play = *PlayScript::Inst;
     if (play.destDeckValueHistory.size() < 2) return;
 
-    const CardValue value = CardValue::FromHistoryCode(play.destDeckValueHistory.back());
-    ThrowOffDock(value);
-    if (addUndo) play.AddUndoStep([value] { PlayScript::Inst->SetNewDeckDestValue(value.suit, value.rank, true); });
+    ThrowOffDock(CardValue::FromHistoryCode(play.destDeckValueHistory.back()));
     play.UndoDeckDestValue();
 }
 
@@ -40,7 +38,9 @@ void FeatureLeaves::Setup() {
     ShowRenderer(*Graphics, false);
 }
 
-void FeatureLeaves::HandleCardEndedFlying() { FadeInRenderer(*Graphics); }
+void FeatureLeaves::HandleCardEndedFlying() {
+    FadeInRenderer(*Graphics);
+}
 
 bool FeatureLeaves::HandleCardPlayed(bool addUndoStep) {
     FeatureScript::HandleCardPlayed(false);
@@ -51,7 +51,7 @@ bool FeatureLeaves::HandleCardPlayed(bool addUndoStep) {
     }
 
     if (addUndoStep) RecordUndo(&AmountActive, [this] { UndoHandleCardPlayed(); });
-    ScrapDockValue(addUndoStep);
+    ScrapDockValue();
     PlayScript::Inst->DeactivateMagnet(addUndoStep);
     RemoveLeafs(false);
     GameEvent::RunCardLayoutTrigger(addUndoStep);
