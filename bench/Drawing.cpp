@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "Comparison.h"
+#include "Timing.h"
 #include "engine/backend/Display.h"
 #include "engine/backend/Sdl.h"
 #include "engine/core/Random.h"
@@ -15,15 +16,9 @@
 namespace VEY::Bench {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr int kWidth = 1280, kHeight = 720;
 constexpr int kCards = 120;
 constexpr float kFrameSeconds = 1 / 60.f;
-
-double SecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 /// A background, and cards that glide to and fro if they are `moving`.
 class Table {
@@ -92,13 +87,6 @@ private:
     Sdl::Owned<SDL_Texture> background_;
     Sdl::Owned<SDL_Texture> card_;
 };
-
-/// Presenting off screen only queues the work.
-void FinishDrawing() {
-    const auto finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
-    if (!finish) Sdl::Fail("No OpenGL");
-    finish();
-}
 
 double FrameTimeOverBareLoop() {
     Table table(true);
