@@ -9,6 +9,7 @@
 #include "engine/drawing/FrameBuilder.h"
 #include "play/CardScript.h"
 #include "play/PlayScript.h"
+#include "support/Folders.h"
 
 namespace VEY::Bench {
 namespace {
@@ -40,7 +41,7 @@ LevelRun::LevelRun(const TestLevel& level) {
     options.server = kNoServer;
     options.scene = "GamePlay";
     options.location = level.location;
-    level.WriteAssets(BRACKWELL_ASSETS, options.assetFolder);
+    level.WriteAssets(kAssetFolder, options.assetFolder);
     driver_.emplace(options);
     driver_->Wait(2);
     // A level that was won before shows no help.

@@ -2,13 +2,14 @@
 
 #include "app/GameControllerScript.h"
 #include "play/LevelLoader.h"
+#include "support/Folders.h"
 
 namespace VEY::Brackwell {
 
 void LevelTest::OpenLevel(const TestLevel& level) {
     if (driver) driver->Quit();
     options.assetFolder = assets_ / "assets";
-    level.WriteAssets(BRACKWELL_ASSETS, options.assetFolder);
+    level.WriteAssets(kAssetFolder, options.assetFolder);
     Start("GamePlay", level.location);
     WaitForWindow("WindowLevelStarting");
     for (auto page = static_cast<int>(SettingsIds::HelpHowToPlay); page <= static_cast<int>(SettingsIds::HelpCardOfLife); ++page) {

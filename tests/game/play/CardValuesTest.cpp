@@ -4,6 +4,7 @@
 
 #include "engine/core/World.h"
 #include "play/cards/DeckValues.h"
+#include "support/Folders.h"
 
 namespace VEY::Brackwell {
 namespace {
@@ -27,7 +28,7 @@ TEST(CardValue, ChangesSuitWhenItsRankWraps) {
 }
 
 TEST(DeckValues, DealsAPackWithoutRepeatsAndRefillsAtFive) {
-    const World world(BRACKWELL_ASSETS, 1);
+    const World world(kAssetFolder, 1);
     Random random(7);
     DeckValues values;
     std::set<int> seen;
@@ -39,7 +40,7 @@ TEST(DeckValues, DealsAPackWithoutRepeatsAndRefillsAtFive) {
 }
 
 TEST(DeckValues, OpensAnotherPackForAFilterAndGivesUpOnAnImpossibleOne) {
-    const World world(BRACKWELL_ASSETS, 1);
+    const World world(kAssetFolder, 1);
     Random random(7);
     DeckValues values;
     LoadedCardData2 record;
