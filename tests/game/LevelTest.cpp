@@ -12,7 +12,8 @@ void LevelTest::OpenLevel(const TestLevel& level) {
     level.WriteAssets(kAssetFolder, options.assetFolder);
     Start("GamePlay", level.location);
     WaitForWindow("WindowLevelStarting");
-    for (auto page = static_cast<int>(SettingsIds::HelpHowToPlay); page <= static_cast<int>(SettingsIds::HelpCardOfLife); ++page) {
+    for (auto page = static_cast<int>(SettingsIds::HelpHowToPlay);
+         page <= static_cast<int>(SettingsIds::HelpCardOfLife); ++page) {
         GameControllerScript::Inst->SetHelpShown(static_cast<SettingsIds>(page));
     }
 }
@@ -36,13 +37,17 @@ void LevelTest::SetDock(int rank, int suit) {
 
 void LevelTest::Settle() {
     WaitUntil([] {
-        const bool dealing = std::ranges::any_of(Play().cards, [](const auto& card) { return card->FlyiingIn; });
-        const bool flying = dealing || Play().CardIsBeingPlayed() || LevelLoader::Inst->CardsComingToDeck() > 0;
+        const bool dealing =
+            std::ranges::any_of(Play().cards, [](const auto& card) { return card->FlyiingIn; });
+        const bool flying =
+            dealing || Play().CardIsBeingPlayed() || LevelLoader::Inst->CardsComingToDeck() > 0;
         return Play().CompletingLevel || (!flying && Level().ready);
     });
 }
 
-void LevelTest::TapCard(int id) { Tap(fmt::format("Card_{}", id)); }
+void LevelTest::TapCard(int id) {
+    Tap(fmt::format("Card_{}", id));
+}
 
 void LevelTest::PlayCard(int id) {
     TapCard(id);

@@ -63,7 +63,7 @@ def goals():
     butterfly = piece('features/butterfly/butterfly', 0, 18)
     return (glow(480, 164, 280, HONEY, .35, 110) + at(480, 162, board, 1.08) + card('5', 'spades', 80, 74, .7, -8)
             + card('4', 'hearts', 156, 70, .7, 6, True, butterfly) + arrow('M208 58C280 20 420 20 470 80', True)
-            + piece('features/butterfly/butterfly', 336, 36, .55, 70) + arrow('M150 190C180 212 222 208 254 192'))
+            + piece('features/butterfly/butterfly', 336, 36, .55, 70) + arrow('M176 214C200 218 230 212 254 198'))
 
 
 @page('Fireflies', 4)
