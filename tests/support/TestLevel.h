@@ -44,17 +44,25 @@ struct TestLevel {
         for (auto& layout : overlaps) layout.push_back(static_cast<std::int16_t>(lowerId));
     }
 
-    void AddGoal(ObjectiveType type, std::int16_t count, std::int16_t value = 0) { goals.push_back({type, value, count}); }
+    void AddGoal(ObjectiveType type, std::int16_t count, std::int16_t value = 0) {
+        goals.push_back({type, value, count});
+    }
 
     void AddEvent(TriggerType trigger, std::int16_t at, GameRewardType reward, std::int16_t value = 1) {
-        record.Events.push_back({GameEventType::Direct, 0, EventTriggerData{trigger, at}, GameRewardData{reward, value}});
+        record.Events.push_back(
+            {GameEventType::Direct, 0, EventTriggerData{trigger, at}, GameRewardData{reward, value}});
     }
 
     /// Fills `folder` with links to the game's assets, but for this level in the place of `location`.
     void WriteAssets(const std::filesystem::path& original, const std::filesystem::path& folder) const {
         namespace fs = std::filesystem;
         fs::remove_all(folder);
-        fs::copy(original, folder, fs::copy_options::recursive | fs::copy_options::create_symlinks);
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(original)) {
+            if (entry.is_directory()) continue;
+            const fs::path link = folder / entry.path().lexically_relative(original);
+            fs::create_directories(link.parent_path());
+            fs::create_symlink(entry.path(), link);
+        }
 
         int episodeId = 0;
         Rewrite<MainApplicationData2>(folder / "Main.bytes", [&](MainApplicationData2& main) {
