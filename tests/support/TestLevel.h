@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -74,7 +76,7 @@ struct TestLevel {
                 }
             }
         });
-        const std::string number = std::to_string(episodeId);
+        const std::string number = fmt::format("{:03}", episodeId);
         Rewrite<EpisodeData>(folder / "episodes" / number / ("EpisodeData" + number + ".resource"),
                              [&](EpisodeData& episode) { episode.LocationsData[location] = record; });
     }
