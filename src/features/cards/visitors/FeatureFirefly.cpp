@@ -4,6 +4,7 @@
 #include "features/cards/FeatureEffects.h"
 #include "play/PlayScript.h"
 #include "play/hud/LanternScript.h"
+#include "play/hud/PlayUIScript.h"
 #include "progress/Api.h"
 
 namespace VEY::Brackwell {
@@ -16,20 +17,23 @@ constexpr float kDimmest = 0.2f;
 
 void FlyToLantern(Vec2 from) {
     constexpr float kFlightSeconds = 2.2f;
-    constexpr float kLanternHeight = 4.8f;
+    // Where the lantern will hang once it has come down, whatever the screen's shape.
+    const float lanternHeight = Camera::Main().View().max.y + PlayUIScript::kTopAreaShownY;
 
     const Ref<LanternScript> lantern = PlayScript::Inst->LanternScript;
     lantern->FireflyIsIncoming();
 
     Object& flyer = FeatureEffects::Spawn(Template::Named("features/effects/Firefly"), from);
     const Tweener flight = FeatureEffects::Animate(flyer);
-    flight.MoveY(kLanternHeight, kFlightSeconds).Eased(Ease::Linear);
+    flight.MoveY(lanternHeight, kFlightSeconds).Eased(Ease::Linear);
     flight.Fade(0, 0.2f).Delayed(kFlightSeconds - 0.1f).Eased(Ease::OutCubic);
-    flight.MoveX(lantern->Lantern->Position().x, kFlightSeconds).Eased(Ease::InOutCubic).OnComplete([&flyer, lantern] {
-        AudioManager::PlayEffect(Sounds_UI_LanternFF, kVolume);
-        lantern->OnFireflyArrived();
-        flyer.Destroy();
-    });
+    flight.MoveX(lantern->Lantern->Position().x, kFlightSeconds)
+        .Eased(Ease::InOutCubic)
+        .OnComplete([&flyer, lantern] {
+            AudioManager::PlayEffect(Sounds_UI_LanternFF, kVolume);
+            lantern->OnFireflyArrived();
+            flyer.Destroy();
+        });
 }
 
 }  // namespace
