@@ -27,7 +27,8 @@ void PlayScript::StartCompleteLevelCoroutine(bool noDelay) {
 
 Routine PlayScript::CompleteLevel(bool noDelay) {
     PlayUIScript::Inst->ShowMenuPanel(false);
-    PlayUIScript::Inst->ShowEndLevelButton(false, false);
+    // A button that was pressed slides away by itself.
+    if (!noDelay) PlayUIScript::Inst->ShowEndLevelButton(false, false);
     if (!GoalScript::IsAllObjectivesCompleted()) {
         LevelResult::Fail();
         co_return;

@@ -25,9 +25,11 @@ constexpr int kFireflies = 3;
 void AddGoals() {
     GameControllerScript& game = *GameControllerScript::Inst;
     game.CurrentMainEpisodeData = GameControllerScript::GetMainEpisodeData(game.CurrentEpisode());
-    const LoadedMainLocationData2* location = GameControllerScript::GetLocationMainData(game.CurrentLocation());
+    const LoadedMainLocationData2* location =
+        GameControllerScript::GetLocationMainData(game.CurrentLocation());
     if (!location) return;
-    for (const LoadedObjectiveData2& objective : location->Objectives) PlayUIScript::Inst->AddObjective(objective);
+    for (const LoadedObjectiveData2& objective : location->Objectives)
+        PlayUIScript::Inst->AddObjective(objective);
 }
 
 void CreateJoker(PlayScript& play) {
@@ -53,17 +55,16 @@ void ListOverlaps(CardScript& card, const LoadedLocationData2& level, int layout
     for (const LoadedCardData2& record : level.Cards) {
         for (std::size_t layout = 0; layout < record.OverlapList.size(); ++layout) {
             for (const int beneath : record.OverlapList[layout]) {
-                if (record.Id == card.Id) {
-                    card.overlapping[layout].push_back(beneath);
-                } else if (beneath == card.Id) {
-                    card.overlappedBy[layout].push_back(record.Id);
-                }
+                if (beneath == record.Id) continue;
+                if (record.Id == card.Id) card.overlapping[layout].push_back(beneath);
+                if (beneath == card.Id) card.overlappedBy[layout].push_back(record.Id);
             }
         }
     }
 }
 
-CardScript& CreateBoardCard(PlayScript& play, const LoadedCardData2& record, const LoadedLocationData2& level) {
+CardScript& CreateBoardCard(PlayScript& play, const LoadedCardData2& record,
+                            const LoadedLocationData2& level) {
     CardScript& card = LevelLoader::Inst->GetNewCardInstance();
     Object& object = card.Self();
     object.name = fmt::format("Card_{}", record.Id);
