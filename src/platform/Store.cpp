@@ -29,7 +29,7 @@ std::string ToString(PurchaseFailureReason reason) {
 
 std::string Product::PriceText() const {
     std::string whole = std::to_string(priceInHundredths / 100);
-    for (std::size_t end = whole.size(); end > 3; end -= 3) whole.insert(end - 3, ",");
+    for (std::size_t end = whole.size(); end > 3; end -= 3) whole.insert(end - 3, 1, ',');
     return fmt::format("{}.{:02}", whole, priceInHundredths % 100);
 }
 

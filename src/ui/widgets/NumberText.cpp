@@ -10,7 +10,8 @@ std::string WithThousands(std::int64_t number) {
     constexpr int kGroup = 3;
     std::string text = std::to_string(number);
     const int firstDigit = number < 0 ? 1 : 0;
-    for (int at = static_cast<int>(text.size()) - kGroup; at > firstDigit; at -= kGroup) text.insert(at, ",");
+    for (int at = static_cast<int>(text.size()) - kGroup; at > firstDigit; at -= kGroup)
+        text.insert(at, 1, ',');
     return text;
 }
 
