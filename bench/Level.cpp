@@ -3,6 +3,7 @@
 #include "Comparison.h"
 #include "LevelRun.h"
 #include "Timing.h"
+#include "app/GameControllerScript.h"
 #include "play/LevelLoader.h"
 #include "play/PlayScript.h"
 
@@ -20,6 +21,8 @@ void PlayOn(LevelRun& run, int frame) {
 }
 
 void Replay(LevelRun& run) {
+    // A full lantern would open a window that nobody closes.
+    GameControllerScript::Inst->UserState->Fireflies = 0;
     LevelLoader::Inst->LoadLevel(LevelRun::FullBoard().location, false);
     PlayScript::Inst->InitPlayScript();
     LevelLoader::Inst->InitLevel();
@@ -63,7 +66,9 @@ double GrowthOf(double (*measure)()) {
     return after(200) / before;
 }
 
-double Objects() { return static_cast<double>(World::Current().CountObjects()); }
+double Objects() {
+    return static_cast<double>(World::Current().CountObjects());
+}
 
 double HeapBytes() {
     const auto heap = mallinfo2();
@@ -71,7 +76,8 @@ double HeapBytes() {
 }
 
 const Registration kLevel{
-    {"level: 60 cards dealt and played, own work over drawing, 99th percentile", AtMost(0.1), OwnWorkOverDrawing},
+    {"level: 60 cards dealt and played, own work over drawing, 99th percentile", AtMost(0.1),
+     OwnWorkOverDrawing},
     {"level: the same without a window, speed over real time", AtLeast(500), TimesRealTime},
     {"level: objects after 200 replays, over those before", AtMost(1), [] { return GrowthOf(Objects); }},
     {"level: memory after 200 replays, over that before", AtMost(1.05), [] { return GrowthOf(HeapBytes); }},

@@ -13,6 +13,8 @@ constexpr float kSmallestZoom = 0.5f;
 constexpr float kMostPixelsPerEm = 240;
 /// A letter looks better shrunk than enlarged, so the next larger step is taken early.
 constexpr float kStepBias = 0.2f;
+/// From this size on nobody sees half a pixel, and a letter is rasterised once rather than for each shift.
+constexpr float kWholePixelEm = 24;
 
 /// Zoom goes in steps of half an octave, so that a text whose scale is animated keeps its letters.
 float SteppedZoom(float zoom) {
@@ -51,15 +53,18 @@ void GlyphPrinter::Print(Color color, bool useLetterColors, float outline, Vec2 
 
     for (const auto& [letter, font, pen] : layout_.letters) {
         if (letter.code == U' ') continue;
-        const Vec2 exact = pen * pixelsPerUnit_;
+        Vec2 exact = pen * pixelsPerUnit_;
+        if (size >= InSubpixels(kWholePixelEm)) exact.x = std::round(exact.x);
         const Vec2 pixel{std::floor(exact.x), std::round(exact.y)};
-        const int shift = std::min(static_cast<int>((exact.x - pixel.x) * Font::kSubpixels), Font::kSubpixels - 1);
+        const int shift =
+            std::min(static_cast<int>((exact.x - pixel.x) * Font::kSubpixels), Font::kSubpixels - 1);
         const Font::Glyph& glyph = font->GlyphFor({letter.code, size, stroke, shift});
         if (!glyph.texture) continue;
 
         const auto local = [&](Vec2 corner) { return (pixel + moved + corner) / pixelsPerUnit_ + snap_; };
         const Color ink = useLetterColors ? letter.color.value_or(color) : color;
-        mesh_.Add(glyph.texture, MakeQuad({local(glyph.place.min), local(glyph.place.max)}, Sprite::kWhole, ink));
+        mesh_.Add(glyph.texture,
+                  MakeQuad({local(glyph.place.min), local(glyph.place.max)}, Sprite::kWhole, ink));
     }
 }
 
