@@ -46,11 +46,12 @@ Routine CashInDeck(PlayScript& play, PlayScript::Cards deck) {
     for (int i = 0; i < count; ++i) {
         CardScript& card = *deck[i];
         card.MainRenderer->enabled = true;
-        card.SetOrderLayer(SortingLayer::UILayer, CardOrders::kFirstBonusCard - i);
         if (i + 1 < count) deck[i + 1]->MainRenderer->enabled = true;
         AudioManager::PlayEffect(Sounds_Card_Pop, kPopVolume);
         co_await Seconds(kPopSeconds);
 
+        // Raised only as it leaves, or it would hide the counter.
+        card.SetOrderLayer(SortingLayer::UILayer, CardOrders::kFirstBonusCard - i);
         play.ShowDeckCount(count - i - 1);
         const Vec2 rise{Random::ForShow().Range(-kScatter, kScatter), height - i * gap};
         card.Animate().RotateTo(0, kRiseSeconds);
