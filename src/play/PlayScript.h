@@ -122,6 +122,16 @@ public:
     void CompleteLevelIfBoardIsEmpty();
     void ReloadLevel();
 
+    // For the debug window (debug/Cheats.cpp)
+
+    void CheatWin();
+    /// These two do nothing outside a development build.
+    void CheatSetBoosts(int amount);
+    void CheatAddCoins(int amount);
+    /// Records the locations before the current one as completed, and starts the next. False if there is
+    /// none.
+    bool SkipLevel();
+
     Ref<CardScript> DockDestCard;
     Ref<Object> Playground;
     Ref<Object> dockDeck;

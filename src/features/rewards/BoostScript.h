@@ -61,6 +61,8 @@ private:
 
     Ref<Image> Graphics;
     Ref<VEY::Text> Text;
+    /// The badge behind the stock, and the one that offers more when there is none.
+    Ref<Object> count_, plus_;
     Ref<ButtonScript> button_;
 };
 

@@ -76,7 +76,7 @@ public:
     // The developer window's switches.
     int DebugLocationInput = 0;
     bool DebugWindowOpen = false;
-    bool DebugHideWindows = false;
+    bool DebugHideWindows = true;
     bool DebugSlowmo = false;
     bool DebugMiniCards = false;
 

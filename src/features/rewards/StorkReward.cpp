@@ -1,0 +1,97 @@
+#include "app/audio/AudioManager.h"
+#include "features/cards/counters/FeatureFrog.h"
+#include "features/rewards/GameRewardScript.h"
+#include "play/CardScript.h"
+#include "play/PlayScript.h"
+#include "progress/Api.h"
+
+namespace VEY::Brackwell {
+namespace {
+
+// Moments of the stork's clip.
+constexpr float kDiveSeconds = 1.f / 6;
+constexpr float kScareSeconds = 0.47f;
+constexpr float kCroakSeconds = 0.5f;
+constexpr float kCatchSeconds = 0.71f;
+constexpr float kLockSeconds = 0.9583f;
+constexpr float kEffectSeconds = 1.9166f;
+
+constexpr float kSecondsBetweenScares = 0.04f;
+
+Ref<FeatureFrog> FrogOn(const CardScript& card) {
+    const auto frogs = card.GetFeatures<FeatureFrog>(true);
+    return frogs.empty() ? nullptr : frogs.front();
+}
+
+void PlayStorkSounds() {
+    constexpr float kWingsVolume = 0.5f;
+    constexpr float kCroakVolume = 0.72f;
+    constexpr std::array kCroaks{Sounds_Card_Feature_Frog_LongJump, Sounds_Card_Feature_Frog_ShortJump};
+
+    AudioManager::PlayEffect(Sounds_Card_Stork_Wings, kWingsVolume);
+    AudioManager::PlayEffectDelayed(Sounds_Card_Stork_Woosh, 1, kDiveSeconds);
+    AudioManager::PlayEffectDelayed(Random::ForShow().Pick(kCroaks), kCroakVolume, kCroakSeconds);
+}
+
+void ShowStork(Object& level, const CardScript& card, const FeatureFrog& frog) {
+    constexpr float kFrontEnds = 135;
+    constexpr float kFrontStarts = 315;
+
+    Object& effect = Template::Named("effects/Stork").Instantiate(level);
+    effect.SetPosition(card.Self().Position());
+    const float angle = Api::NormalizeAngle(frog.Self().Rotation());
+    effect.Child("Graphics/Stork/Frog").SetRotation(angle);
+    effect.Child<Animator>("Graphics").SetBool("Front", angle < kFrontEnds || angle > kFrontStarts);
+    effect.DestroyAfter(kEffectSeconds);
+    PlayStorkSounds();
+}
+
+}  // namespace
+
+std::vector<Ref<CardScript>> GameRewardScript::GetVulnerableFrogCards() {
+    PlayScript::Cards cards = PlayScript::Inst->cards;
+    std::erase_if(cards, [](const auto& card) { return card->IsCardOverlapped() || !FrogOn(*card); });
+    return cards;
+}
+
+Routine GameRewardScript::PlayStorkCourutine(GameRewardData gameRewardData) {
+    PlayScript::Cards frogCards = GetVulnerableFrogCards();
+    if (frogCards.empty()) {
+        Api::LogError("PlayStorkCourutine() There is no vulnerable frog!");
+        co_return;
+    }
+    PlayScript& play = *PlayScript::Inst;
+    play.PausingAnimPlaying = true;
+
+    const Ref<CardScript> target =
+        std::ranges::min(frogCards, {}, [](const auto& card) { return std::abs(card->cardPosition.y); });
+    std::erase(frogCards, target);
+    const Ref<FeatureFrog> frog = FrogOn(*target);
+    std::erase(target->features, Ref<FeatureScript>(frog));
+    frog->Self().DestroyAfter(kCatchSeconds);
+    ShowStork(play.Level().Self(), *target, *frog);
+
+    if (gameRewardData.Value > 1) {
+        Api::Shuffle(frogCards);
+        frogCards.resize(std::min<std::size_t>(frogCards.size(), gameRewardData.Value));
+        play.Level().Run(ScareFrogsCourutine(frogCards));
+    }
+
+    co_await Seconds(kLockSeconds);
+    target->RefreshCardFacing(true, false, true);
+    play.PausingAnimPlaying = false;
+}
+
+Routine GameRewardScript::ScareFrogsCourutine(std::vector<Ref<CardScript>> frogCards) {
+    co_await Seconds(kScareSeconds);
+    for (const Ref<CardScript>& card : frogCards) {
+        // A counter step later in the same move may have made it hop on.
+        if (const Ref<FeatureFrog> frog = FrogOn(*card)) {
+            frog->JumpAway();
+            PlayScript::Inst->ResetUndoActions();
+        }
+        co_await Seconds(kSecondsBetweenScares);
+    }
+}
+
+}  // namespace VEY::Brackwell

@@ -1,0 +1,8 @@
+// Stand-in.
+#include "ui/windows/shop/GetBoosterWindowScript.h"
+
+namespace VEY::Brackwell {
+
+REGISTER_COMPONENT(GetBoosterWindowScript);
+
+}  // namespace VEY::Brackwell
