@@ -75,7 +75,8 @@ TEST_F(Helpers, ARankChangerRaisesOnlyFreeBareCardsAndShowsItWhenItsIconLands) {
 TEST_F(Helpers, ACountDownWaitsForWindowsPaysInTimeAndStaysSpent) {
     const FeatureCountDown& countDown = PlaceCountDown(10);
     const int deck = Level().deck;
-    PlayUIScript::Inst->OnMenuButtonClicked();
+    driver->PressKey("Escape");
+    WaitForWindow("WindowQuitLevel");
     const float left = countDown.Timer;
     Wait(12);
     EXPECT_EQ(countDown.Timer, left);
