@@ -42,11 +42,20 @@ void FeatureScript::ReleaseReward(Object& releaser) const {
     if (LoadedFeatureData.Reward) GameRewardScript::PlayReward(*LoadedFeatureData.Reward, true, releaser);
 }
 
-void FeatureScript::OnFeatureActivated() {
-    if (CardSpriteList::IsCardSpritesForSmallDevices() && IsMiddlePictureFeature()) ParentCard->EnhanceNumbers(true, true);
+// Taken off a card that stays: a frog by the stork, or a count-down by an undo.
+void FeatureScript::OnDisable() {
+    if (inView_ && Self().IsDoomed() && ParentCard && ParentCard->Self().IsActive()) OnFeatureDeactivated();
 }
 
-void FeatureScript::OnFeatureDeactivated() { ParentCard->EnhanceNumbers(false, true); }
+void FeatureScript::SetInView(bool inView) {
+    inView_ = inView;
+    const bool middleIsTaken = std::ranges::any_of(ParentCard->features, [](const Ref<FeatureScript>& feature) {
+        return feature && feature->inView_ && feature->IsMiddlePictureFeature();
+    });
+    // A joker has no corner rank; without its picture it could not be told.
+    ParentCard->MiddleImage->SetActive(!middleIsTaken || ParentCard->loadedCardData.Type == kJokerCardType);
+    ParentCard->EnhanceNumbers(middleIsTaken && CardSpriteList::IsCardSpritesForSmallDevices(), true);
+}
 
 void FeatureScript::RecordUndo(const void* value, UndoStep step) {
     PlayScript::Inst->AddUndoStepOnce(value, [self = Ref(*this), step = std::move(step)] {

@@ -54,15 +54,18 @@ public:
 
 protected:
     void Configure(const Properties& properties) override;
+    void OnDisable() override;
 
     /// False for the kinds that choose another moment for their reward.
     virtual bool RewardsCardPlay() const { return true; }
     /// Plays the record's reward, if it has one.
     void ReleaseReward(Object& releaser) const;
 
-    /// These enlarge and shrink the corner rank of a small card.
-    void OnFeatureActivated();
-    void OnFeatureDeactivated();
+    /// It comes into view on its card, or leaves it. The card's middle picture gives way to any feature that
+    /// needs its place, and a small card's corner rank grows meanwhile.
+    void SetInView(bool inView);
+    void OnFeatureActivated() { SetInView(true); }
+    void OnFeatureDeactivated() { SetInView(false); }
     void UndoCardPlayedBase() { OnFeatureActivated(); }
 
     /// Records how to put `value` back. The step may capture `this`; it is skipped once the feature is gone.
@@ -73,9 +76,12 @@ protected:
     void FadeInRenderer(Object& part);
     void FadeOutRenderer(Object& part, float seconds = showTweenDuration);
 
+int ordersAboveCard_ = 1;
+
 private:
+
     Ref<Canvas> canvas_;
-    int ordersAboveCard_ = 1;
+    bool inView_ = false;
 };
 
 }  // namespace VEY::Brackwell

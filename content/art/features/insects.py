@@ -81,9 +81,9 @@ def firefly():
 
 
 def firefly_aura():
-    """Light that spills from behind a card, with its owner peeping over the edge."""
+    """Light that spills from behind a card."""
     motes = ''.join(at(x, y, mote(), size) for x, y, size in ((-58, -40, .9), (-57, 34, .7), (58, 14, 1), (-22, -78, .7), (30, 78, .8)))
-    return line(CARD, '#eaf860', 17, filter=blur(5.5)) + line(CARD, '#ffffd0', 5) + motes + at(60, -76, firefly(), .46, 40)
+    return line(CARD, '#eaf860', 17, filter=blur(5.5)) + line(CARD, '#ffffd0', 5) + motes
 
 
 cutout('features/butterfly/butterfly', (-44, -36, 46, 44), posed(butterfly, BUTTERFLY_SCALE))

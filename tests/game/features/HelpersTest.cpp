@@ -136,6 +136,7 @@ TEST_F(Helpers, ASmallCardsCornerRankIsLargeWhileItsMiddleIsHidden) {
     level.AddCard(kFits, {Key()});
     level.AddCard(kStays, {Locks(1)});
     level.AddCard(kStays, {Water(0)});
+    level.AddCard(kStays, {Locks(1), Bomb(3)});
     OpenLevel(level);
     PlayUIScript::Inst->DebugMiniCards = true;
     Wait(1);
@@ -149,6 +150,7 @@ TEST_F(Helpers, ASmallCardsCornerRankIsLargeWhileItsMiddleIsHidden) {
     PlayCard(1);
     Wait(3);
     EXPECT_EQ(enlarged(), (std::array{false, false, false}));
+    EXPECT_TRUE(Card(4).enhancedNumbers) << "its bomb is still there";
     Undo();
     EXPECT_EQ(enlarged(), (std::array{true, true, false}));
 }

@@ -63,6 +63,10 @@ std::string MixedBoards::Describe(const CardScript& card) const {
         EXPECT_EQ(feature->ParentCard.Get(), &card);
         EXPECT_TRUE(object.Path().starts_with(card.Self().Path() + "/")) << object.Path();
     }
+    const auto hidesMiddle = [](const auto& feature) { return feature->IsMiddlePictureFeature(); };
+    if (std::ranges::none_of(card.features, hidesMiddle)) {
+        EXPECT_TRUE(card.MiddleImage->IsActiveSelf()) << line;
+    }
     return line;
 }
 

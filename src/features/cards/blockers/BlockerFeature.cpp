@@ -8,14 +8,19 @@ void BlockerFeature::Setup() {
     FeatureScript::Setup();
     AmountActive = LoadedFeatureData.Value;
     ShowRenderer(*Graphics, false);
-    RefreshBlockedActiveLocks();
+    ShowAtRest();
 }
 
-// A card that left the board while its pieces were falling has come back by an undo.
+// An undo has brought the card back, which may have left while its pieces were falling.
 void BlockerFeature::OnEnable() {
-    if (!ParentCard) return;
+    if (ParentCard) ShowAtRest();
+}
+
+void BlockerFeature::ShowAtRest() {
+    StopAllRoutines();
     currentlyUnlocking = false;
     RefreshBlockedActiveLocks();
+    SetInView(IsActive());
 }
 
 void BlockerFeature::RefreshBlockedActiveLocks() {
@@ -48,11 +53,8 @@ Ref<Object> BlockerFeature::NextPieceToShed() const {
 }
 
 void BlockerFeature::UndoUnlockLocks(int activeBefore) {
-    StopAllRoutines();
-    currentlyUnlocking = false;
     AmountActive = activeBefore;
-    OnFeatureActivated();
-    RefreshBlockedActiveLocks();
+    ShowAtRest();
     ParentCard->RefreshCardFacing(false, HidesFaceOnUndo(), false);
 }
 

@@ -35,6 +35,7 @@ protected:
     std::vector<Ref<Object>> pieces_;
 
 private:
+    void ShowAtRest();
     Routine UnlockAnimate(float delay);
     void UndoUnlockLocks(int activeBefore);
 };

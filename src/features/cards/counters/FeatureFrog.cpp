@@ -71,7 +71,8 @@ void FeatureFrog::OnCardUnblocked() {
     IgnoreOneMove = true;
 }
 
-void FeatureFrog::OnEnable() { Run(PlayAnimations(Random::ForShow().Range(2.f, 7.f))); }
+void FeatureFrog::OnEnable() { if (ParentCard) SetInView(IsActive());
+ Run(PlayAnimations(Random::ForShow().Range(2.f, 7.f))); }
 
 void FeatureFrog::OnUpdate() { CounterSR->Self().SetRotation(0); }
 
@@ -134,9 +135,11 @@ void FeatureFrog::JumpTo(CardScript& target) {
 
 /// Its object goes along at once, so that it never ends with a card that it has left.
 void FeatureFrog::MoveInto(CardScript& card, std::ptrdiff_t index) {
+    OnFeatureDeactivated();
     std::erase(ParentCard->features, Ref<FeatureScript>(*this));
     card.features.insert(card.features.begin() + std::min(index, std::ssize(card.features)), *this);
     ParentCard = card;
+    OnFeatureActivated();
 
     const Vec2 position = Self().Position();
     Self().SetParent(card.Self());
@@ -159,6 +162,7 @@ void FeatureFrog::JumpAway() {
 
     FinishJump();
     AmountActive = 0;
+    OnFeatureDeactivated();
     Object& leaver = FeatureEffects::Lift(*Graphics);
     ShowRenderer(*Graphics, false);
     leaver.Child("Body/CounterSR").SetActive(false);

@@ -14,6 +14,7 @@ constexpr float kFlowSeconds = 0.6f;
 constexpr float waterFullHeight = 1.86f;
 constexpr float waterOffset = -0.93f;
 constexpr float kEmptyFoamLift = 0.03f;
+constexpr float kThinFoamAlpha = 0.3f;
 
 }  // namespace
 
@@ -68,6 +69,8 @@ void FeatureWater::DrawLevel(float level) {
     drawnLevel_ = level;
     const float surface = waterOffset + std::max(level / kBrim * waterFullHeight, kEmptyFoamLift);
     Foam->SetLocalPosition({0, surface});
+    // At the top level it lies across the corner rank.
+    Foam->Require<CanvasGroup>().alpha = Lerp(1.f, kThinFoamAlpha, std::clamp(level - (MaxAmount - 1), 0.f, 1.f));
     WaterMask->SetSize({WaterMask->Size().x, surface - WaterMask->LocalPosition().y});
 }
 

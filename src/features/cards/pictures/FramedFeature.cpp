@@ -15,7 +15,7 @@ void FramedFeature::Setup() {
     FeatureScript::Setup();
     ShowRenderer(*Frame, false);
     ShowRenderer(*Picture, false);
-    ReplaceCardParts(true);
+    ParentCard->Frame->SetActive(false);
 }
 
 void FramedFeature::HandleCardEndedFlying() { Reveal(true); }
@@ -43,7 +43,7 @@ bool FramedFeature::HandleCardPlayed(bool addUndoStep) {
 
 void FramedFeature::SetPlayed(bool played) {
     played_ = played;
-    ReplaceCardParts(!played);
+    ParentCard->Frame->SetActive(played);
     if (!played) return Reveal(false);
 
     revealAfterFlip_.Stop();
@@ -63,11 +63,6 @@ void FramedFeature::Reveal(bool fade) {
     }
 }
 
-void FramedFeature::ReplaceCardParts(bool replace) {
-    ParentCard->Frame->SetActive(!replace);
-    // A joker has no corner rank; without its picture it could not be told.
-    const bool isJoker = ParentCard->loadedCardData.Type == kJokerCardType;
-    if (IsMiddlePictureFeature() && !isJoker) ParentCard->MiddleImage->SetActive(!replace);
-}
+
 
 }  // namespace VEY::Brackwell

@@ -26,7 +26,7 @@ protected:
 private:
     bool IsPictureInView() const;
     void Reveal(bool fade);
-    void ReplaceCardParts(bool replace);
+    
 
     RoutineHandle revealAfterFlip_;
     bool played_ = false;

@@ -32,7 +32,10 @@ void FeatureButterfly::Setup() {
 }
 
 void FeatureButterfly::SetupButterFly() {
-    Self().SetLocalPosition(PerchOf(LoadedFeatureData.Value));
+    const Vec2 perch = PerchOf(LoadedFeatureData.Value);
+    Self().SetLocalPosition(perch);
+    // By the corner rank it peeps out from behind the card.
+    if (perch.x <= 0 && perch.y > 0) ordersAboveCard_ = -1;
     Self().SetRotation(static_cast<float>(Random::ForShow().Range(-20, 20)));
 }
 

@@ -48,7 +48,8 @@ void FeatureCountDown::OnCardToggle(bool showFace, bool animate) {
     show(showFace);
 }
 
-bool FeatureCountDown::HandleCardPlayed(bool addUndoStep) {
+// An undo takes the reward back, but the count-down stays spent.
+bool FeatureCountDown::HandleCardPlayed(bool /*addUndoStep*/) {
     FeatureScript::HandleCardPlayed(false);
     if (!IsActive()) return true;
 
@@ -57,8 +58,7 @@ bool FeatureCountDown::HandleCardPlayed(bool addUndoStep) {
     ReleaseReward(Self());
     AmountActive = 0;
     show(false);
-    // An undo takes the reward back, but the count-down stays spent.
-    if (addUndoStep) RecordUndo(this, [this] { UndoCardPlayedBase(); });
+    
     return true;
 }
 

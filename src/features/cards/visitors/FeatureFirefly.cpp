@@ -56,6 +56,12 @@ void FeatureFirefly::HandleCardEndedFlying() {
     Run(AnimateFireflyFeature(Random::ForShow().Range(-1.1f, 2.f)));
 }
 
+// The firefly hovers before the card, and its glow lies behind it.
+void FeatureFirefly::OnCardOrderLayerChanged(SortingLayer layer, int order) {
+    FeatureScript::OnCardOrderLayerChanged(layer, order);
+    sRenderer->SetSorting(layer, order - 1);
+}
+
 /// A delay below 0 draws the first brightening out instead, so that no two fireflies glow in step.
 Routine FeatureFirefly::AnimateFireflyFeature(float secondsDelay) {
     if (secondsDelay > 0) co_await Seconds(secondsDelay);
@@ -71,7 +77,7 @@ bool FeatureFirefly::HandleCardPlayed(bool /*addUndoStep*/) {
     if (!IsActive()) return true;
 
     AudioManager::PlayEffect(Sounds_Card_Firefly, kVolume);
-    FlyToLantern(Self().Position());
+    FlyToLantern(Graphics->Child("Insect").Position());
     AmountActive = 0;
     ShowRenderer(*Graphics, false);
     return true;

@@ -10,6 +10,7 @@ public:
     void Setup() override;
     void HandleCardEndedFlying() override;
     bool HandleCardPlayed(bool addUndoStep) override;
+    void OnCardOrderLayerChanged(SortingLayer layer, int order) override;
     bool IsMiddlePictureFeature() const override { return false; }
 
 private:
