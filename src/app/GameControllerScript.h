@@ -105,6 +105,11 @@ public:
     void SetCoins(int coinsOwned);
     int GetCoins() const { return UserState ? UserState->CoinsOwned : 0; }
     bool IsOnlineUser() const { return UserState && UserState->FBUserId != 0; }
+    /// The account's id, or else the offline one; 0 without either.
+    std::int64_t ServerUserId() const {
+        if (!UserState) return 0;
+        return IsOnlineUser() ? UserState->FBUserId : UserState->OfflineUserId;
+    }
     /// Negative once a life is due.
     Ticks GetTimeToNextLife() const;
 
@@ -114,6 +119,8 @@ public:
     /// Clears the mark, unless a later purchase has set it since.
     void ShopRequestCompleted(ShopTicket ticket);
 
+    /// Returns at once; the player is told if it fails.
+    void SendFeedback(std::string email, std::string message, int permission);
     void RefreshBoostsAmountAvailable();
     bool IsDebugHideWindows() const;
 

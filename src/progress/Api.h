@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -23,8 +25,11 @@ class Graphic;
 
 namespace VEY::Brackwell {
 
+class ServerRequest;
 struct DeviceData;
 struct VeyLogData;
+
+enum class ConnectionToServerStatus { Offline = 1, Connected, ServerMaintenance };
 
 /// The log, and small services that the whole game shares.
 class Api {
@@ -67,6 +72,24 @@ public:
     /// Sets what sends an automatic error report. It is called on the main thread, for as long as `owner`
     /// lives.
     static void OnErrorReportRequested(Ref<Component> owner, std::function<void()> send);
+
+    // The game server (online/ApiServer.cpp). Requests are sent with `ServerRequest`.
+
+    static const std::string& GetServerUrl() { return AppConfig::ServerUrl(); }
+    /// The payload behind its signature.
+    static std::vector<std::uint8_t> HashDataFile(std::span<const std::uint8_t> payload);
+    /// The payload of a signed reply; nothing, with an error, when the signature is missing or wrong.
+    static std::optional<std::vector<std::uint8_t>> GetWWWIncomingFileHashed(const ServerRequest& reply);
+    /// Whether the server answered that it is in maintenance. Any other answer counts as being connected.
+    static bool WWWVerifyMaintenance(const ServerRequest& reply, bool showWindow);
+    static bool IsConnectionProblem(std::string_view error);
+
+    static ConnectionToServerStatus GetConnectionStatus();
+    static void ConnectionStatusRefresh(ConnectionToServerStatus status);
+    /// `showWindow` tells the player why not.
+    static bool IsConnectedToServer(bool showWindow);
+    /// Asks the server, and updates the status when it has answered.
+    static void CheckConnectionToServer();
 
     // Utilities (Api.cpp)
 

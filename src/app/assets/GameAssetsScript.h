@@ -13,6 +13,7 @@ namespace VEY::Brackwell {
 
 class BookSlots;
 class StreamedAssetLoader;
+struct LocationInfoData;
 struct StreamedFile;
 
 /// The pictures, sounds and data that are read from the asset folder on demand.
@@ -52,6 +53,10 @@ public:
     static Sprite GetCollectionSprite(int collectionIdx, int itemIdx);
     /// A booster's icon; null for a reward that is no booster. Built in.
     static Sprite GetBoostSprite(GameRewardType type);
+
+    /// The friends' scores at a location, from the server: the cached record itself, or null while it is
+    /// fetched.
+    static LocationInfoData* GetLocationInfoData(int locationId, bool forceRefresh);
 
     void LoadMainData();
     void LoadIntroData();

@@ -1,13 +1,23 @@
-// Stand-in.
 #pragma once
 
-#include "engine/Engine.h"
+#include <string_view>
+
+#include "engine/core/Routine.h"
 
 namespace VEY::Brackwell {
 
+enum class AppStartSuccess;
+
+std::string_view NameOf(AppStartSuccess outcome);
+
+/// Introduces the game to its server, which judges the version and hands out offline ids and announcements.
 class AppStartHandshake {
 public:
-    static Routine SendAppStart() { co_return; }
+    /// Tries until it succeeds, keeping the controller's `AppStartSuccess` up to date.
+    static Routine SendAppStart();
+    static bool SendAppStartReady();
+    /// Queues the stored announcements that are due, drops those that have ended, and saves the user state.
+    static void HandleAnnouncements();
 };
 
 }  // namespace VEY::Brackwell
