@@ -21,12 +21,12 @@ void TopFriendsItemBehavior::Configure(const Properties&) {
     ScoreText = Child<Text>("ScoreText");
 }
 
-void TopFriendsItemBehavior::Init(const LocationFriendData& locationFriendData, bool isLocalPlayer, bool animate,
-                                  float animDelay) {
+void TopFriendsItemBehavior::Init(const LocationFriendData& locationFriendData, bool isLocalPlayer,
+                                  bool animate, float animDelay) {
     FacebookManager& social = *FacebookManager::Inst;
     UserId = locationFriendData.UserId;
     const bool ownNameKnown = isLocalPlayer && !social.FirstName.empty();
-    NameText->SetText(ownNameKnown ? social.FirstName : locationFriendData.FirstName);
+    NameText->SetText(ownNameKnown ? social.FirstName : std::string(locationFriendData.FirstName));
     ScoreText->SetText(WithThousands(locationFriendData.Score));
     Highlight->SetActive(isLocalPlayer);
     UpdateUserImage(social.GetUserPicture(UserId));
