@@ -27,14 +27,6 @@ long FramesIn(double seconds) {
     return static_cast<long>(std::ceil(seconds / Driver::kFrameSeconds - 0.01));
 }
 
-std::optional<Vec2> PixelToTap(std::string_view path) {
-    const std::vector<Ref<Object>> found = Screen::FindAll(path);
-    for (auto object = found.rbegin(); object != found.rend(); ++object) {
-        if (const auto pixel = Screen::ReachablePixel(**object)) return pixel;
-    }
-    return std::nullopt;
-}
-
 std::vector<Key> ReadKeys(std::string_view names) {
     if (const auto key = KeyNamed(names)) return {*key};
     const std::size_t plus = names.find('+');
@@ -83,7 +75,8 @@ void Driver::Start() {
     parts_->session = std::make_unique<Session>(options, Session::Setup{game}, parts_->calendar);
     World::Use<Log>().console = std::bind_front(&Parts::Note, parts_.get());
     Mixer::Main().output = &parts_->sounds;
-    Template::Named("scenes/" + options.scene);  // a wrong name is the caller's fault, not an error of the game
+    Template::Named("scenes/" +
+                    options.scene);  // a wrong name is the caller's fault, not an error of the game
 
     if (options.beforeStart) options.beforeStart(*this);
     if (options.location != 0) StartAtLocation(*this, options.location);
@@ -153,6 +146,14 @@ void Driver::Tap(std::string_view path) {
 void Driver::Tap(Vec2 pixel) {
     Send({.kind = Kind::MouseDown, .position = pixel});
     Send({.kind = Kind::MouseUp, .position = pixel});
+}
+
+std::optional<Vec2> Driver::PixelToTap(std::string_view path) const {
+    const std::vector<Ref<Object>> found = Screen::FindAll(path);
+    for (auto object = found.rbegin(); object != found.rend(); ++object) {
+        if (const auto pixel = Screen::ReachablePixel(**object)) return pixel;
+    }
+    return std::nullopt;
 }
 
 bool Driver::CanTap(std::string_view path) const {

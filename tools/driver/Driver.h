@@ -90,6 +90,7 @@ public:
     void Tap(std::string_view path);
     void Tap(Vec2 pixel);
     bool CanTap(std::string_view path) const;
+    std::optional<Vec2> PixelToTap(std::string_view path) const;
     /// With a finger.
     void Swipe(Vec2 from, Vec2 to);
     /// By SDL's name for the key; "Left Ctrl+Left Alt+R" presses several together.
