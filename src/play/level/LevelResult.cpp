@@ -1,6 +1,7 @@
 #include "play/level/LevelResult.h"
 
 #include "app/GameControllerScript.h"
+#include "app/assets/GameAssetsScript.h"
 #include "app/audio/AudioManager.h"
 #include "app/audio/Sounds.h"
 #include "features/RewardScript.h"
@@ -8,7 +9,9 @@
 #include "progress/Api.h"
 #include "progress/EventLogger.h"
 #include "progress/ProgressLoader.h"
+#include "progress/online/FacebookManager.h"
 #include "progress/online/SyncManager.h"
+#include "records/ServerRecords.h"
 #include "ui/GUIControllerScript.h"
 #include "ui/windows/level/LevelCompletedWindowScript.h"
 #include "ui/windows/rewards/BoosterUnlockedWindowScript.h"
@@ -23,14 +26,29 @@ constexpr float kMusicFadeSeconds = 8;
 
 template <class Window = WindowScript>
 Window& Queue(Template prefab) {
-    return GUIControllerScript::Inst->CreateWindow<Window>(prefab, OpenWindowMethod::OpenAfterLastWindowCloses);
+    return GUIControllerScript::Inst->CreateWindow<Window>(prefab,
+                                                           OpenWindowMethod::OpenAfterLastWindowCloses);
+}
+
+/// The server will not know the new best until the sync, so the list that is at hand gets it here.
+void RankAmongFriends(int location, int score) {
+    LocationInfoData* info = GameAssetsScript::GetLocationInfoData(location, false);
+    if (!info) return;
+    const std::int64_t userId = GameControllerScript::Inst->UserState->FBUserId;
+    info->PlayerScore = score;
+    std::vector<LocationFriendData>& rows = info->TopFriendsData;
+    std::erase_if(rows, [=](const LocationFriendData& row) { return row.UserId == userId; });
+    const auto firstBeaten =
+        std::ranges::find_if(rows, [=](const LocationFriendData& row) { return row.Score <= score; });
+    rows.insert(firstBeaten, {userId, FacebookManager::Inst->FirstName, score});
 }
 
 void CompleteEpisodeIfDue(int location) {
     GameControllerScript& game = *GameControllerScript::Inst;
     if (!ProgressLoader::Inst->CheckAndCompleteEpisode(location, game.CurrentEpisode())) return;
     Queue(GUIControllerScript::WindowEpisodeCompletePrefab());
-    if (game.CurrentEpisode() < GameControllerScript::EpisodesCount()) game.SetCurrentEpisode(game.CurrentEpisode() + 1);
+    if (game.CurrentEpisode() < GameControllerScript::EpisodesCount())
+        game.SetCurrentEpisode(game.CurrentEpisode() + 1);
 }
 
 bool IsOwned(const Unlock& unlock) {
@@ -48,7 +66,8 @@ std::vector<RewardScript> GrantPrizes(int location) {
     for (const Unlock& unlock : record->Unlocks) {
         if (IsOwned(unlock)) continue;
         const RewardScript& reward = granted.emplace_back(RewardScript::For(unlock));
-        RewardObtainedWindowScript::Open(reward, RewardObtainedWindowScript::ObtainedMode::Collected, OpenWindowMethod::OpenAfterLastWindowCloses);
+        RewardObtainedWindowScript::Open(reward, RewardObtainedWindowScript::ObtainedMode::Collected,
+                                         OpenWindowMethod::OpenAfterLastWindowCloses);
         ProgressLoader::Inst->AddReward(reward, false);
     }
     return granted;
@@ -60,7 +79,8 @@ void AnnounceFirstWin(int location) {
     for (const LoadedBoostData2& booster : game.MainData->Boosts) {
         if (booster.LocationUnlocked != location || !booster.Reward) continue;
         Api::Log("Creating WindowBoosterUnlockedPrefab");
-        Queue<BoosterUnlockedWindowScript>(GUIControllerScript::WindowBoosterUnlockedPrefab()).BoostType = booster.Reward->Type;
+        Queue<BoosterUnlockedWindowScript>(GUIControllerScript::WindowBoosterUnlockedPrefab()).BoostType =
+            booster.Reward->Type;
     }
     if (!LevelLoader::LevelExists(location + 1)) Queue(GUIControllerScript::WindowGameCompletePrefab());
 }
@@ -69,7 +89,8 @@ void AnnounceFirstWin(int location) {
 
 void Fail() {
     EventLogger::Inst->LogLocationAbort(GameControllerScript::Inst->CurrentLocation());
-    GUIControllerScript::Inst->CreateWindow(GUIControllerScript::WindowLevelFailedPrefab(), OpenWindowMethod::OpenNow);
+    GUIControllerScript::Inst->CreateWindow(GUIControllerScript::WindowLevelFailedPrefab(),
+                                            OpenWindowMethod::OpenNow);
 }
 
 void Win(int score, int stars) {
@@ -82,6 +103,7 @@ void Win(int score, int stars) {
         GUIControllerScript::WindowLevelCompletedPrefab(), OpenWindowMethod::OpenNow);
     window.CompletedLocation = location;
     window.IsNewHighScore = score > before.Score && !completedFirstTime;
+    if (score > before.Score) RankAmongFriends(location, score);
 
     if (completedFirstTime) CompleteEpisodeIfDue(location);
     EventLogger::Inst->LogLocationFinish(location);
