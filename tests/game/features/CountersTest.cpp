@@ -125,6 +125,16 @@ TEST_F(Counters, AFrogWithNowhereToGoLeavesAndACoveredOneWaits) {
     EXPECT_EQ(On<FeatureFrog>(2).AmountActive, 5);
 }
 
+TEST_F(Counters, ACardShowsItsPictureAgainOnceTheStorkHasItsFrog) {
+    level.AddCard(kStays, {Frog(5)});
+    level.AddEvent(TriggerType::CardsEvery, 1, GameRewardType::Stork);
+    Deal();
+    EXPECT_FALSE(Card(1).MiddleImage->IsActiveSelf());
+    Draw();
+    Wait(0.5);
+    EXPECT_TRUE(Card(1).MiddleImage->IsActive());
+}
+
 TEST_F(Counters, MovingCardsGoAlongTheirOwnAxesAndBack) {
     level.AddCard(kStays, {Moving(0, 49)});
     level.AddCard(kStays, {Moving(1, -98)}).Rotation = -90;
@@ -132,8 +142,10 @@ TEST_F(Counters, MovingCardsGoAlongTheirOwnAxesAndBack) {
     CountEveryMove();
     Deal();
     const auto expectMoved = [](float share) {
-        EXPECT_NEAR((Card(1).Self().LocalPosition() - Card(1).cardPosition - Vec2{0, -share}).Length(), 0, 0.001);
-        EXPECT_NEAR((Card(2).Self().LocalPosition() - Card(2).cardPosition - Vec2{0, -2 * share}).Length(), 0, 0.001);
+        EXPECT_NEAR((Card(1).Self().LocalPosition() - Card(1).cardPosition - Vec2{0, -share}).Length(), 0,
+                    0.001);
+        EXPECT_NEAR((Card(2).Self().LocalPosition() - Card(2).cardPosition - Vec2{0, -2 * share}).Length(), 0,
+                    0.001);
         EXPECT_NEAR(Card(3).Self().LocalRotation(), 10 - 30 * share, 0.001);
     };
 

@@ -3,6 +3,7 @@
 #include "features/cards/visitors/FeatureCountDown.h"
 #include "features/cards/visitors/FeatureFirefly.h"
 #include "game/features/FeatureTest.h"
+#include "play/LevelLoader.h"
 #include "play/cards/CardSpriteList.h"
 #include "play/hud/PlayUIScript.h"
 
@@ -17,7 +18,8 @@ protected:
     FeatureCountDown& PlaceCountDown(std::int16_t seconds) {
         level.AddCards({kFits, kFits + 1});
         level.AddCard(kStays, {Locks(1)});
-        level.record.Events.push_back({GameEventType::OnCardTimer, seconds, EventTriggerData{TriggerType::CardsLayoutSpecific, 1},
+        level.record.Events.push_back({GameEventType::OnCardTimer, seconds,
+                                       EventTriggerData{TriggerType::CardsLayoutSpecific, 1},
                                        GameRewardData{GameRewardType::AddMoves, 2}});
         Deal();
         PlayCard(1);
@@ -26,7 +28,9 @@ protected:
 
     static std::size_t CountHums() {
         const auto magnets = World::Current().Root().GetInBranch<FeatureMagnet>();
-        return std::ranges::count_if(magnets, [](const auto& magnet) { return magnet->Self().template Require<AudioSource>().IsPlaying(); });
+        return std::ranges::count_if(magnets, [](const auto& magnet) {
+            return magnet->Self().template Require<AudioSource>().IsPlaying();
+        });
     }
 };
 
@@ -50,6 +54,21 @@ TEST_F(Helpers, AMagnetPullsAnyCardOnceAndItsSoundEndsWithIt) {
     EXPECT_EQ(CountHums(), 0);
 }
 
+TEST_F(Helpers, NeitherAMagnetNorAFrogInMidAirOutlivesItsLevel) {
+    level.AddCard(kFits, {Magnet()});
+    level.AddCard(kStays, {Frog(5)});
+    level.AddCard(kStays);
+    CountEveryMove();
+    Deal();
+    TapCard(1);
+    ASSERT_EQ(CountHums(), 1);
+    ASSERT_EQ(Card(3).features.size(), 1);
+
+    LevelLoader::Inst->ClearLevelData();
+    Wait(1);
+    EXPECT_THAT(World::Current().Root().GetInBranch<FeatureScript>(), testing::IsEmpty());
+}
+
 TEST_F(Helpers, ARankChangerRaisesOnlyFreeBareCardsAndShowsItWhenItsIconLands) {
     level.AddCard(kFits, {RankChanger()});
     level.AddCard(12);
@@ -58,7 +77,9 @@ TEST_F(Helpers, ARankChangerRaisesOnlyFreeBareCardsAndShowsItWhenItsIconLands) {
     level.AddCard(7);
     level.Cover(5, 4);
     Deal();
-    const auto ranks = [] { return std::array{Card(1).Rank(), Card(2).Rank(), Card(3).Rank(), Card(4).Rank(), Card(5).Rank()}; };
+    const auto ranks = [] {
+        return std::array{Card(1).Rank(), Card(2).Rank(), Card(3).Rank(), Card(4).Rank(), Card(5).Rank()};
+    };
     const Sprite king = Card(2).TopLeftNumberRenderer->sprite;
 
     TapCard(1);
@@ -144,7 +165,9 @@ TEST_F(Helpers, ASmallCardsCornerRankIsLargeWhileItsMiddleIsHidden) {
     Settle();
     SetDock(kDock);
     ASSERT_TRUE(CardSpriteList::IsCardSpritesForSmallDevices());
-    const auto enlarged = [] { return std::array{Card(1).enhancedNumbers, Card(2).enhancedNumbers, Card(3).enhancedNumbers}; };
+    const auto enlarged = [] {
+        return std::array{Card(1).enhancedNumbers, Card(2).enhancedNumbers, Card(3).enhancedNumbers};
+    };
     EXPECT_EQ(enlarged(), (std::array{true, true, false}));
 
     PlayCard(1);
