@@ -2,6 +2,7 @@
 #include "app/GameControllerScript.h"
 #include "progress/Api.h"
 #include "ui/GUIControllerScript.h"
+#include "ui/menu/GameMenuPanelScript.h"
 #include "ui/windows/InformationWindowScript.h"
 #include "ui/windows/help/HelpWindowScript.h"
 
@@ -67,16 +68,17 @@ void GUIControllerScript::RefreshGUIPositioning() {
     for (const auto* windows : {&OpenWindows, &WindowsInQueue, &ClosingWindows}) {
         for (const Ref<WindowScript>& window : *windows) window->SetToArrivedPosition();
     }
-    // Stand-in: the game menu's RefreshGUIPositioning.
+    if (IsGameMenuPanelShown()) GameMenuPanel->RefreshGUIPositioning();
 }
 
-void GUIControllerScript::ToggleGameMenuPanel(bool, bool) {
-    // Stand-in.
+void GUIControllerScript::ToggleGameMenuPanel(bool show, bool animate) {
+    if (show && !GameMenuPanel)
+        GameMenuPanel = Template::Named("menu/GameMenuPanel").Instantiate<GameMenuPanelScript>();
+    if (GameMenuPanel) GameMenuPanel->TogglePanel(show, animate);
 }
 
 bool GUIControllerScript::IsGameMenuPanelShown() const {
-    // Stand-in.
-    return false;
+    return GameMenuPanel && GameMenuPanel->IsShown();
 }
 
 void GUIControllerScript::OnClick(Ref<Object> hit) {
