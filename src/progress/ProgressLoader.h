@@ -14,6 +14,8 @@ namespace VEY::Brackwell {
 
 class RewardScript;
 struct BoughtCoinsResponse;
+struct BuyItemResponse;
+struct ItemOrder;
 struct Unlock;
 
 /// The rules by which the player's progress changes, and its save files. The records themselves are held by
@@ -69,7 +71,19 @@ public:
     /// Changes the stock, without saving or showing it.
     void AddBoosts(GameRewardType type, int amount);
     void AddEventBoostUsed(GameRewardType type);
-    void BoughtCoins(const BoughtCoinsResponse& boughtCoinsResponse);
+    /// The balance with this pack in it.
+    int CoinsAfter(const BoughtCoinsResponse& boughtCoinsResponse) const;
+    /// Sets that balance, and tells whether it reached the disk.
+    bool BoughtCoins(const BoughtCoinsResponse& boughtCoinsResponse);
+
+    // Buying with coins (shop/). Each tells whether the item was given or a request for it has started; if
+    // not, the player is shown what stands in the way.
+
+    /// The first in a level is free.
+    bool BuyUndo();
+    bool BuyBoost(GameRewardType type, int amount, int cost);
+    bool BuyRefillLives();
+    bool BuyEpisodeUnlock(int episodeId);
 
     // Locations and episodes
 
@@ -117,6 +131,19 @@ private:
     void AddCardOfLife(int episodeId);
     void AddCollectionItem(int collectionId, int itemId);
 
+    bool StartItemBuy(const ItemOrder& order, int cost);
+    Routine ItemBuyCourutine(ItemOrder order);
+    void HandleRefusal(const ItemOrder& order, const BuyItemResponse& response);
+    void CompleteItemBuy(const ItemOrder& order);
+    void GrantLives();
+    void GrantEpisode(int episodeId);
+    void GrantBoosts(GameRewardType type, int amount);
+    void GrantUndo(const ItemOrder& order);
+    /// Saves, closes the episode-locked window and lets the map show what is open.
+    void LeaveEpisodeGate();
+
+    /// While it is set, a paid undo is given ahead of the server's answer.
+    bool lastUndoPurchaseProcessed = true;
     BackedUpSave<UserState> userSave_;
     BackedUpSave<LocationsState> locationsSave_;
 };

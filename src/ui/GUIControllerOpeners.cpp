@@ -1,10 +1,12 @@
 // What the window manager knows of particular windows, and of the game menu.
 #include "app/GameControllerScript.h"
 #include "progress/Api.h"
+#include "progress/shop/PurchaseManager.h"
 #include "ui/GUIControllerScript.h"
 #include "ui/menu/GameMenuPanelScript.h"
 #include "ui/windows/InformationWindowScript.h"
 #include "ui/windows/help/HelpWindowScript.h"
+#include "ui/windows/shop/EpisodeLockedWindowScript.h"
 
 namespace VEY::Brackwell {
 
@@ -14,8 +16,10 @@ void GUIControllerScript::ShowGameStartingWindow(OpenWindowMethod openMethod) {
 
     if (game.LocationsState->LastUnlockedEpisodeId < game.CurrentEpisode()) {
         Api::LogDebug("Episode is not unlocked yet");
-        // Stand-in: set EpisodeId, then InitWindow.
-        CreateWindow(WindowEpisodeLockedPrefab(), OpenWindowMethod::OpenAfterLastWindowCloses);
+        auto& window = CreateWindow<EpisodeLockedWindowScript>(WindowEpisodeLockedPrefab(),
+                                                               OpenWindowMethod::OpenAfterLastWindowCloses);
+        window.EpisodeId = game.CurrentEpisode();
+        window.InitWindow();
         return;
     }
     const bool canPlay = game.UserState->Lives > 0 || game.IsDebugHideWindows();
@@ -31,8 +35,11 @@ Ref<WindowScript> GUIControllerScript::ShowHelpWindow(SettingsIds page, OpenWind
     return window;
 }
 
-Ref<WindowScript> GUIControllerScript::ShowBuyCoinsWindow(OpenWindowMethod) {
-    // Stand-in.
+Ref<WindowScript> GUIControllerScript::ShowBuyCoinsWindow(OpenWindowMethod openMethod) {
+    PurchaseManager& store = *PurchaseManager::Inst;
+    if (store.IsInitialized()) return CreateWindow(WindowBuyCoinsPrefab(), openMethod);
+    store.InitPurchaseManager();
+    store.ShowInitProblemWindow(openMethod);
     return {};
 }
 

@@ -3,6 +3,7 @@
 #include "ui/widgets/ButtonScript.h"
 #include "ui/windows/InformationWindowScript.h"
 #include "ui/windows/rewards/RewardObtainedWindowScript.h"
+#include "ui/windows/shop/ItemBoughtWindowScript.h"
 
 namespace VEY::Brackwell {
 namespace {
@@ -16,6 +17,7 @@ void GiveSampleContent(Object& window) {
         reward->RewardScript.ItemId = reward->RewardScript.RewardId = 1;
         reward->obtainedMode = RewardObtainedWindowScript::ObtainedMode::Obtained;
     }
+    if (const auto receipt = window.Get<ItemBoughtWindowScript>()) receipt->CoinsRecieved = 50;
     if (const auto information = window.Get<InformationWindowScript>()) {
         information->InformationCaption = "A Word from the Owl";
         information->InformationText = "The lanterns are lit, the kettle is on, and the wood is waiting.";

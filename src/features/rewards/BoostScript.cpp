@@ -44,13 +44,6 @@ bool IsFree(const CardScript& card) {
     return card.IsPlayable(false, false, true);
 }
 
-void OfferToBuy(GameRewardType type) {
-    auto& window = GUIControllerScript::Inst->CreateWindow<GetBoosterWindowScript>(
-        GUIControllerScript::WindowGetBoostPrefab(), OpenWindowMethod::OpenNow);
-    window.BoostType = type;
-    window.InitWindow();
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(BoostScript);
@@ -117,7 +110,7 @@ bool BoostScript::CanActNow() const {
 
 void BoostScript::UseBoost() {
     if (!PlayScript::Inst->AcceptsMoves() || Disabled) return;
-    if (AmountAvailable <= 0) return OfferToBuy(GameReward.Type);
+    if (AmountAvailable <= 0) return GetBoosterWindowScript::Open(GameReward.Type);
     if (!CanActNow()) return;
 
     Play();

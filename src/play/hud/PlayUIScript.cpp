@@ -11,7 +11,7 @@
 #include "play/PlayScript.h"
 #include "play/hud/GoalScript.h"
 #include "play/hud/LanternScript.h"
-#include "progress/shop/PurchaseManager.h"
+#include "progress/ProgressLoader.h"
 #include "ui/GUIControllerScript.h"
 #include "ui/widgets/ButtonScript.h"
 
@@ -257,7 +257,7 @@ void PlayUIScript::OnUndoButtonClicked() {
     if (play.UndosUsed == 1) {
         Gui().CreateWindow(GUIControllerScript::WindowGetUndoPrefab(), OpenWindowMethod::OpenNow);
     } else {
-        PurchaseManager::Inst->BuyUndo();
+        ProgressLoader::Inst->BuyUndo();
     }
 }
 

@@ -71,16 +71,18 @@ void ProgressLoader::AddEventBoostUsed(GameRewardType type) {
     SaveUserState();
 }
 
-void ProgressLoader::BoughtCoins(const BoughtCoinsResponse& boughtCoinsResponse) {
+int ProgressLoader::CoinsAfter(const BoughtCoinsResponse& boughtCoinsResponse) const {
+    if (Controller().IsOnlineUser()) return boughtCoinsResponse.CoinsOwned;
     int coins = Controller().GetCoins();
-    if (Controller().IsOnlineUser()) {
-        coins = boughtCoinsResponse.CoinsOwned;
-    } else {
-        Raise(coins, boughtCoinsResponse.Amount);
-    }
+    Raise(coins, boughtCoinsResponse.Amount);
+    return coins;
+}
+
+bool ProgressLoader::BoughtCoins(const BoughtCoinsResponse& boughtCoinsResponse) {
+    const int coins = CoinsAfter(boughtCoinsResponse);
     Controller().SetCoins(coins);
     EventLogger::Inst->LogCoinsBuy(boughtCoinsResponse.Amount, coins);
-    SaveUserState();
+    return SaveUserState();
 }
 
 }  // namespace VEY::Brackwell

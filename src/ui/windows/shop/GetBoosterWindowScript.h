@@ -1,14 +1,25 @@
-// Stand-in.
 #pragma once
 
 #include "records/Enums.h"
-#include "ui/WindowScript.h"
+#include "ui/windows/shop/ShopWindowScript.h"
 
 namespace VEY::Brackwell {
 
-class GetBoosterWindowScript : public WindowScript {
+/// Offers the bundles of one booster, as many as the template has lines for.
+class GetBoosterWindowScript : public ShopWindowScript {
 public:
-    GameRewardType BoostType{};
+    static void Open(GameRewardType boostType);
+
+    void RefreshWindowContent() override;
+
+    GameRewardType BoostType = GameRewardType::AddMoves;
+
+private:
+    void Configure(const Properties& properties) override;
+    void OnShow() override;
+    void SetupOfferLine(Object& offerLine, int pcs, int cost);
+
+    std::vector<Ref<Object>> OfferLines;
 };
 
 }  // namespace VEY::Brackwell

@@ -1,0 +1,143 @@
+// Buying items with coins: what may be bought, and who takes the payment.
+
+#include "app/text/LangResources.h"
+#include "features/rewards/BoostScript.h"
+#include "play/PlayScript.h"
+#include "progress/Api.h"
+#include "progress/EventLogger.h"
+#include "progress/ProgressLoader.h"
+#include "progress/rules/Shorthands.h"
+#include "progress/shop/Buyer.h"
+#include "progress/shop/ItemOrder.h"
+#include "progress/shop/Prices.h"
+#include "ui/GUIControllerScript.h"
+
+namespace VEY::Brackwell {
+
+using namespace Rules;
+
+namespace {
+
+ItemOrder OrderFor(ShopItemType type, int amount) {
+    return {.request = {
+                .ItemType = type, .BoostType = BoostType::None, .Amount = static_cast<std::int16_t>(amount)}};
+}
+
+/// Offers the coin shop to a player who is short.
+bool CanAfford(std::optional<int> price) {
+    if (!price) return false;
+    if (Controller().GetCoins() >= *price) return true;
+    GUIControllerScript::Inst->ShowBuyCoinsWindow(OpenWindowMethod::OpenNow);
+    return false;
+}
+
+FBLoginRequiredMode LoginModeFor(ShopItemType type) {
+    switch (type) {
+        case ShopItemType::LivesRefill: return FBLoginRequiredMode::BuyLives;
+        case ShopItemType::EpisodeUnlock: return FBLoginRequiredMode::BuyEpisodeUnlock;
+        case ShopItemType::Boost: return FBLoginRequiredMode::BuyBoost;
+        default: return FBLoginRequiredMode::BuyUndo;
+    }
+}
+
+/// Asks a player whose account is signed out to sign in.
+bool MustSignInFirst(ShopItemType type) {
+    if (!Controller().IsOnlineUser() || Buyer::IsSignedIn()) return false;
+    GUIControllerScript::Inst->ShowFBLoginRequiredWindow(LoginModeFor(type), OpenWindowMethod::OpenNow);
+    return true;
+}
+
+void GiveFreeUndo() {
+    EventLogger::Inst->LogUndoBuy(Controller().CurrentLocation(), /*freeUndo=*/true);
+    Api::Log("BuyUndo() Free undo used.");
+    PlayScript::Inst->UndoAction();
+    // So that the connection is known by the time an undo has to be paid for.
+    if (!Api::IsConnectedToServer(/*showWindow=*/false)) Api::CheckConnectionToServer();
+}
+
+}  // namespace
+
+bool ProgressLoader::BuyUndo() {
+    Api::LogDebug("BuyUndo()");
+    if (!PlayScript::Inst || !PlayScript::Inst->CanUndo()) return false;
+    if (PlayScript::Inst->UndosUsed <= 0) {
+        GiveFreeUndo();
+        return true;
+    }
+    const std::optional<int> price = PriceOf(AppConfig::SI_Key_Undo, 1);
+    if (!CanAfford(price) || MustSignInFirst(ShopItemType::Undo)) return false;
+
+    GUIControllerScript::Inst->CloseWindow("GetUndo");
+    if (!Api::IsConnectedToServer(/*showWindow=*/true)) {
+        Api::CheckConnectionToServer();
+        return false;
+    }
+    ItemOrder order = OrderFor(ShopItemType::Undo, 1);
+    order.alreadyApplied = lastUndoPurchaseProcessed;
+    order.level = PlayScript::Inst->Level();
+    const bool started = StartItemBuy(order, *price);
+    Api::Log("BuyUndo() applyBeforeConfirm: {}, undoBuyStarted: {}", order.alreadyApplied, started);
+    if (started && order.alreadyApplied) PlayScript::Inst->UndoAction();
+    return started;
+}
+
+bool ProgressLoader::BuyBoost(GameRewardType type, int amount, int cost) {
+    ItemOrder order = OrderFor(ShopItemType::Boost, amount);
+    order.booster = type;
+    order.request.BoostType = BoostScript::GetBoostTypeLD(type);
+    return CanAfford(cost) && StartItemBuy(order, cost);
+}
+
+bool ProgressLoader::BuyRefillLives() {
+    Api::LogDebug("BuyRefillLives()");
+    const std::optional<int> price = PriceOf(AppConfig::SI_Key_LivesRefill, AppConfig::LivesRefillAmount);
+    if (!price) Api::LogError("BuyRefillLives() shopItem: LivesRefill is null");
+    return CanAfford(price) &&
+           StartItemBuy(OrderFor(ShopItemType::LivesRefill, AppConfig::LivesRefillAmount), *price);
+}
+
+bool ProgressLoader::BuyEpisodeUnlock(int episodeId) {
+    const std::optional<int> price = PriceOf(AppConfig::SI_Key_EpisodeUnlock, 1);
+    if (!CanAfford(price)) return false;
+    if (!IsEpisodeCompleted(episodeId - 1)) {
+        Api::LogWarning("BuyEpisodeUnlock() cant unlock episode because previous is not completed.");
+        return false;
+    }
+    if (const int unlocked = Locations().LastUnlockedEpisodeId; unlocked >= episodeId) {
+        Api::LogWarning("BuyEpisodeUnlock() cant unlock episode {} because LastUnlockedEpisodeId is: {}",
+                        episodeId, unlocked);
+        return false;
+    }
+    ItemOrder order = OrderFor(ShopItemType::EpisodeUnlock, 1);
+    order.request.EpisodeId = static_cast<std::uint8_t>(episodeId);
+    return StartItemBuy(order, *price);
+}
+
+bool ProgressLoader::StartItemBuy(const ItemOrder& order, int cost) {
+    if (Controller().IsWaitingForShopResponse()) {
+        Api::LogWarning("StartItemBuy() Still Waiting For Shop Response");
+        return false;
+    }
+    const ShopItemType type = order.request.ItemType;
+    Api::Log("StartItemBuy() ItemType: {}", ToString(type));
+    if (MustSignInFirst(type)) return false;
+
+    if (Controller().IsOnlineUser()) {
+        if (type == ShopItemType::Undo) lastUndoPurchaseProcessed = false;
+        Run(ItemBuyCourutine(order));
+        return true;
+    }
+    if (!Buyer::HasOfflineId()) {
+        const LangData& texts = LangResources::Data();
+        Buyer::ReportMissingId("StartItemBuy", texts.Str_PurchaseFailed, texts.PurchaseFailedGeneric_Caption,
+                               texts.PurchaseFailedGeneric_Text);
+        return false;
+    }
+    if (!CanAfford(cost)) return false;
+    Api::Log("StartItemBuy() Completing offline purchase...");
+    Controller().SetCoins(Controller().GetCoins() - cost);
+    CompleteItemBuy(order);
+    return true;
+}
+
+}  // namespace VEY::Brackwell

@@ -1,0 +1,54 @@
+#include "progress/shop/ItemOrder.h"
+
+#include "BuildSettings.h"
+#include "progress/Api.h"
+#include "progress/saves/SaveFile.h"
+
+namespace VEY::Brackwell {
+
+namespace {
+
+/// The player's last request that has brought no item, without its token.
+constexpr SaveFile kOpenOrder("OpenOrder.bin", BuildSettings::kSaveSalt);
+
+// Trouble with this file must not stand in the way of a purchase.
+
+std::optional<BuyItemData> ReadOpenOrder(std::int64_t userId) {
+    try {
+        return kOpenOrder.Read<BuyItemData>(userId);
+    } catch (const std::exception& error) {
+        Api::LogWarning("ReadOpenOrder() {}", error.what());
+        return std::nullopt;
+    }
+}
+
+void WriteOpenOrder(BuyItemData request) {
+    request.FBAccessToken = {};
+    try {
+        kOpenOrder.Write(request.FBUserId, request);
+    } catch (const std::exception& error) {
+        Api::LogWarning("WriteOpenOrder() {}", error.what());
+    }
+}
+
+bool IsSameItem(const BuyItemData& a, const BuyItemData& b) {
+    return a.ItemType == b.ItemType && a.BoostType == b.BoostType && a.Amount == b.Amount &&
+           a.EpisodeId == b.EpisodeId;
+}
+
+}  // namespace
+
+void ItemOrder::Open() {
+    request.BuyRequestDate = Api::UtcNow();
+    const std::optional<BuyItemData> earlier = ReadOpenOrder(request.FBUserId);
+    if (earlier && IsSameItem(*earlier, request)) request.BuyRequestDate = earlier->BuyRequestDate;
+    alreadyApplied ? Close() : WriteOpenOrder(request);
+}
+
+void ItemOrder::Close() const {
+    const std::optional<BuyItemData> open = ReadOpenOrder(request.FBUserId);
+    if (open && open->BuyRequestDate == request.BuyRequestDate)
+        WriteOpenOrder({.FBUserId = request.FBUserId});
+}
+
+}  // namespace VEY::Brackwell

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "records/Enums.h"
+#include "records/ServerRecords.h"
+
+namespace VEY::Brackwell {
+
+/// One purchase with coins, from the press of its button until the item is granted.
+struct ItemOrder {
+    /// Gives the request its date, by which the server knows one that it has charged for. An item that was
+    /// ordered before and never arrived gets the date that it had then, so asking again costs nothing more.
+    void Open();
+    /// Once the item is the player's.
+    void Close() const;
+
+    BuyItemData request;
+    GameRewardType booster = GameRewardType::NoReward;
+    /// An undo that is given ahead of the server's answer.
+    bool alreadyApplied = false;
+    /// The level that an undo is for; none once that has been cleared away.
+    Ref<Component> level;
+};
+
+}  // namespace VEY::Brackwell
