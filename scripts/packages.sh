@@ -2,7 +2,7 @@
 
 GAME_PACKAGES=(
   g++ cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libgl1 libegl1 libgl1-mesa-dri
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libgl1 libegl1 libgl1-mesa-dri xdg-utils
   liblz4-dev libssl-dev libcurl4-openssl-dev ca-certificates libcpp-httplib-dev libsqlite3-dev
   libpugixml-dev nlohmann-json3-dev libfmt-dev libcli11-dev libimgui-dev libstb-dev
   python3 python3-numpy python3-pil python3-fonttools librsvg2-bin vorbis-tools fonts-vollkorn fonts-cabin
@@ -10,7 +10,7 @@ GAME_PACKAGES=(
 
 TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libmsgpack-cxx-dev
-  clang-format-14 clang-19 libclang-rt-19-dev xvfb xauth xdotool
+  clang-format-14 clang-19 libclang-rt-19-dev xvfb xauth xdotool dpkg-dev file
 )
 
 is_installed() {
