@@ -8,6 +8,7 @@
 #include "ui/GUIControllerScript.h"
 #include "ui/map/MapScript.h"
 #include "ui/widgets/ButtonScript.h"
+#include "ui/windows/social/SheetPresenter.h"
 
 namespace VEY::Brackwell {
 namespace {
@@ -129,7 +130,7 @@ bool InputHandlerScript::MakeMove(const Object& hit) const {
 void InputHandlerScript::SwipeComplete(bool toTheRight) const {
     const GUIControllerScript& gui = *GUIControllerScript::Inst;
     if (GameControllerScript::Inst->GameStatus() != GameStatus::Map || !MapScript::Inst) return;
-    if (gui.IsAnyWindowOpen() || gui.IsGameMenuPanelShown()) return;
+    if (gui.IsAnyWindowOpen() || gui.IsGameMenuPanelShown() || SheetPresenter::IsShowing()) return;
     toTheRight ? MapScript::Inst->OnPreviousPageButtonClicked() : MapScript::Inst->OnNextPageButtonClicked();
 }
 

@@ -7,6 +7,7 @@
 #include "ui/windows/InformationWindowScript.h"
 #include "ui/windows/help/HelpWindowScript.h"
 #include "ui/windows/shop/EpisodeLockedWindowScript.h"
+#include "ui/windows/social/FBLoginRequiredWindowScript.h"
 
 namespace VEY::Brackwell {
 
@@ -62,9 +63,12 @@ Ref<WindowScript> GUIControllerScript::ShowInformationWindow(std::string caption
     return window;
 }
 
-Ref<WindowScript> GUIControllerScript::ShowFBLoginRequiredWindow(FBLoginRequiredMode, OpenWindowMethod) {
-    // Stand-in.
-    return {};
+Ref<WindowScript> GUIControllerScript::ShowFBLoginRequiredWindow(FBLoginRequiredMode mode,
+                                                                 OpenWindowMethod openMethod) {
+    auto& window = CreateWindow<FBLoginRequiredWindowScript>(WindowFBLoginRequiredPrefab(), openMethod);
+    window.Mode = mode;
+    window.InitWindow();
+    return window;
 }
 
 void GUIControllerScript::OnInventoryButtonClicked() {

@@ -9,6 +9,7 @@
 #include "ui/WindowScript.h"
 #include "ui/intro/IntroScript.h"
 #include "ui/map/MapUIScript.h"
+#include "ui/windows/social/SheetPresenter.h"
 
 namespace VEY::Brackwell {
 namespace {
@@ -69,6 +70,7 @@ void GameControllerScript::RescaleWindows(float factor) {
 
 void GameControllerScript::HandleBackButton() {
     Api::LogDebug("HandleBackButton()");
+    if (SheetPresenter::IsShowing()) return SheetPresenter::Inst->Cancel();
     GUIControllerScript& gui = *GUIControllerScript::Inst;
     if (gui.IsAnyWindowOpen()) return gui.CloseTopWindow();
     if (gui.IsGameMenuPanelShown()) return gui.ToggleGameMenuPanel(/*show=*/false, /*animate=*/true);
