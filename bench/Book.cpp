@@ -1,0 +1,100 @@
+#include <malloc.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "Comparison.h"
+#include "Timing.h"
+#include "app/GameControllerScript.h"
+#include "driver/Driver.h"
+#include "engine/backend/Display.h"
+#include "support/Folders.h"
+#include "support/TempFolder.h"
+#include "ui/map/MapScript.h"
+
+namespace VEY::Bench {
+namespace {
+
+using namespace Brackwell;
+
+/// A brisk reader's pace.
+constexpr int kFramesPerPage = 24;
+
+/// The real game on its map, drawn, with every page open to the player.
+class Reader {
+public:
+    Reader() : driver_(Options(data_.Path())) {
+        driver_.WaitUntil([] { return GameControllerScript::Inst->AppStatus() == AppStatus::Active; });
+        GameControllerScript& game = *GameControllerScript::Inst;
+        game.LocationsState->LastUnlockedEpisodeId = static_cast<std::uint8_t>(game.EpisodesCount());
+        game.LocationsState->LastCompletedLocationId = game.MainData->Episodes.back().Locations.back().Id;
+        for (int frame = 0; frame < kFramesPerPage; ++frame) Frame();
+    }
+
+    /// To the last page and back. Returns each frame's seconds.
+    std::vector<double> Pass() {
+        std::vector<double> seconds;
+        const int turns = GameControllerScript::EpisodesCount() - 1;
+        for (int frame = 0; frame < 2 * turns * kFramesPerPage; ++frame) {
+            const Clock::time_point start = Clock::now();
+            if (frame % kFramesPerPage == 0) {
+                frame < turns* kFramesPerPage ? MapScript::Inst->OnNextPageButtonClicked()
+                                              : MapScript::Inst->OnPreviousPageButtonClicked();
+            }
+            Frame();
+            seconds.push_back(SecondsSince(start));
+        }
+        return seconds;
+    }
+
+private:
+    static DriverOptions Options(const std::filesystem::path& data) {
+        DriverOptions options;
+        options.dataFolder = data;
+        options.assetFolder = kAssetFolder;
+        options.server = kNoServer;
+        options.scene = "Map";
+        return options;
+    }
+
+    void Frame() {
+        driver_.Step();
+        display_.Draw();
+        FinishDrawing();
+    }
+
+    TempFolder data_;
+    Driver driver_;
+    Display display_{{.offscreen = true}};
+};
+
+double WorstFrameOverMedian() {
+    // Each frame's best of three readings, so that a stall of the machine is not taken for the game's.
+    std::vector<double> best = Reader().Pass();
+    for (int round = 1; round < 3; ++round)
+        std::ranges::transform(best, Reader().Pass(), best.begin(),
+                               [](double a, double b) { return std::min(a, b); });
+    std::ranges::sort(best);
+    return best.back() / best[best.size() / 2];
+}
+
+double HeapInUse() {
+    const auto heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd);
+}
+
+double MemoryAfterTenPassesOverOne() {
+    Reader reader;
+    reader.Pass();
+    const double first = HeapInUse();
+    for (int pass = 1; pass < 10; ++pass) reader.Pass();
+    return HeapInUse() / first;
+}
+
+const Registration kBook{
+    {"book: paging through it, the slowest frame over the median", AtMost(3), WorstFrameOverMedian},
+    {"book: memory after ten passes over that after one", AtMost(1.05), MemoryAfterTenPassesOverOne},
+};
+
+}  // namespace
+}  // namespace VEY::Bench
