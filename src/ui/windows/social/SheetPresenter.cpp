@@ -18,8 +18,8 @@ constexpr float kArrivalSeconds = 0.4f;
 constexpr float kLeavingSeconds = 0.15f;
 constexpr float kRise = Px(60);
 constexpr std::size_t kPortraitsInRow = 3;
-constexpr Vec2 kFirstPortrait{Px(-180), Px(62)};
-constexpr Vec2 kPortraitPitch{Px(180), Px(-148)};
+constexpr Vec2 kFirstPortrait{Px(-180), Px(52)};
+constexpr Vec2 kPortraitPitch{Px(180), Px(-152)};
 constexpr float kPressedScale = 0.95f;
 
 }  // namespace
