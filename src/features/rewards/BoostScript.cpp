@@ -70,8 +70,9 @@ void BoostScript::RefreshAmountAvailable() {
     Text->SetText(inStock ? std::to_string(AmountAvailable) : "");
     plus_->SetActive(!inStock);
     count_->SetActive(inStock);
-    // The badge grows with the number, which keeps its size.
+    // The badge grows with the number, away from the board.
     count_->sizeDelta.x = std::max(count_->sizeDelta.y, Text->PreferredWidth() + kBadgeMargins);
+    Text->Self().anchoredPosition.x = count_->anchoredPosition.x - count_->sizeDelta.x / 2;
 }
 
 void BoostScript::RefreshDisabled(bool refreshPositions, bool hideDisabled) {

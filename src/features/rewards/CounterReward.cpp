@@ -40,9 +40,11 @@ std::vector<Ref<Kind>> TakePart() {
     return found;
 }
 
-/// An explosion earlier in the step may have taken the card away.
+/// A reward earlier in the step may have taken the card away, or sent the stork for the frog.
 bool IsStillOnBoard(Ref<FeatureScript> feature) {
-    return feature && feature->ParentCard && PlayScript::Inst->IsOnBoard(*feature->ParentCard);
+    if (!feature || !feature->ParentCard) return false;
+    const CardScript& card = *feature->ParentCard;
+    return PlayScript::Inst->IsOnBoard(card) && std::ranges::count(card.features, feature) > 0;
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "app/AppConfig.h"
 #include "app/GameControllerScript.h"
 #include "features/rewards/BoostScript.h"
-#include "play/LevelLoader.h"
 #include "play/PlayScript.h"
 #include "play/hud/GoalScript.h"
 #include "play/hud/ScoreScript.h"
@@ -13,6 +12,10 @@ namespace {
 
 constexpr int kCheatScore = 80000;
 constexpr int kSkippedScore = 55;
+
+bool Exists(int locationId) {
+    return GameControllerScript::GetLocationEpisode(locationId) != nullptr;
+}
 
 void CompleteTweensInBranch(Ref<Object> object) {
     if (object) CompleteTweens(*object);
@@ -63,10 +66,9 @@ bool PlayScript::SkipLevel() {
     const int locationId = game.CurrentLocation();
     CompleteTweensInBranch(World::Current().Root());
     RecordAsCompletedBefore(locationId);
-    if (LevelLoader::LevelExists(locationId)) EventLogger::Inst->LogLocationAbort(locationId);
+    if (Exists(locationId)) EventLogger::Inst->LogLocationAbort(locationId);
 
-    if (locationId == std::numeric_limits<int>::max() || !LevelLoader::LevelExists(locationId + 1))
-        return false;
+    if (!Exists(locationId + 1)) return false;
     game.StartNextLevel();
     return true;
 }

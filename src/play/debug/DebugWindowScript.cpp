@@ -12,6 +12,7 @@ namespace VEY::Brackwell {
 namespace {
 
 constexpr Vec2 kFirstCorner{200, 0};
+constexpr int kHighestLocationId = std::numeric_limits<std::int16_t>::max();
 constexpr int kPlentyOfBoosts = 100;
 constexpr int kScoreStep = 100;
 constexpr float kSlowTimeScale = 0.1f;
@@ -70,7 +71,7 @@ void DebugWindowScript::DrawContents() {
     window.Button("RemoveBoosts", "Remove Boosts", [&play] { play.CheatSetBoosts(0); });
 
     window.NumberField("Location", hud.DebugLocationInput);
-    const int location = std::max(hud.DebugLocationInput, 0);
+    const int location = std::clamp(hud.DebugLocationInput, 0, kHighestLocationId);
     window.Button("ReloadLevel", "Reload Level", [location] { StartLocationAfter(location - 1); });
     window.SameRow();
     window.Button("SkipLevel", "Skip Level", [location] { StartLocationAfter(location); });

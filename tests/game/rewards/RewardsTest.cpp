@@ -1,0 +1,219 @@
+#include "features/cards/counters/FeatureBomb.h"
+#include "features/cards/counters/FeatureWater.h"
+#include "game/rewards/RewardTest.h"
+
+namespace VEY::Brackwell {
+namespace {
+
+using namespace Features;
+using Type = GameRewardType;
+
+enum class Source { Event, Leaves, Bomb, Water, CountDown };
+
+/// Card 1 releases the reward, or carries the feature that does; the others give every reward a target.
+class EveryReward : public RewardTest, public testing::WithParamInterface<std::tuple<Source, Type>> {
+protected:
+    static constexpr int kLocked = 3, kThorny = 4, kLeafy = 5, kFroggy = 6, kFree = 7, kFlooded = 8;
+
+    void Release(Source source, GameRewardData reward) {
+        LoadedFeatureData2 water = Water(FeatureWater::MaxAmount);
+        water.Reward = reward;
+        const std::map<Source, LoadedFeatureData2> carriers{{Source::Leaves, Leaves(reward)},
+                                                            {Source::Bomb, Bomb(1, reward)},
+                                                            {Source::Water, water},
+                                                            {Source::CountDown, StillCountDown(reward)}};
+
+        LoadedCardData2& first = level.AddCard(kFits);
+        if (source != Source::Event) first.Features = {carriers.at(source)};
+        level.AddCard(kFits);
+        for (const LoadedFeatureData2& target : {Locks(1), Roses(1), Leaves(), Frog(9)})
+            level.AddCard(kStays, {target});
+        level.AddCard(kStays);
+        level.AddCard(kStays, {Water(0)});
+
+        const bool counted = source == Source::Bomb || source == Source::Water;
+        if (counted) CountEveryMove();
+        if (source == Source::Event)
+            level.AddEvent(TriggerType::CardsLayoutEvery, 1, reward.Type, reward.Value);
+        Deal();
+        deckBefore = Level().deck;
+        PlayCard(counted ? 2 : 1);
+        Wait(2.5);
+    }
+
+    static int CountActive(CardFeatureType type, int skin = 0) {
+        int count = 0;
+        for (const GameState::Card& card : Level().cards) {
+            for (const GameState::Feature& feature : card.features)
+                count += feature.type == static_cast<int>(type) && feature.skin == skin;
+        }
+        return count;
+    }
+
+    int deckBefore = 0;
+};
+
+TEST_P(EveryReward, ActsAndLeavesAnUndoOnlyIfItCanBeTakenBack) {
+    const auto [source, type] = GetParam();
+    constexpr int kKingOfPikes = 51;
+    Release(source, {type, static_cast<std::int16_t>(type == Type::SwapCard ? kKingOfPikes : 1)});
+
+    bool undoable = false;
+    switch (type) {
+        case Type::AddMoves:
+            EXPECT_EQ(Level().deck, deckBefore + 1);
+            undoable = true;
+            break;
+        case Type::UnblockCards:
+        case Type::Scissors:
+            EXPECT_LT(CountActive(Blocked, 1) + CountActive(Blocked, 2), 2);
+            undoable = true;
+            break;
+        case Type::IncreaseCounter:
+            EXPECT_EQ(On<FeatureWater>(kFlooded).fillAmount, 1) << "one step, and none inside it";
+            undoable = true;
+            break;
+        case Type::RemoveCard:
+            EXPECT_FALSE(IsOnBoard(1));
+            undoable = true;
+            break;
+        case Type::PlaceJoker:
+            EXPECT_THAT(Play().destDeckValueHistory, testing::Contains(CardValue::Joker().HistoryCode()));
+            break;
+        case Type::SwapCard: EXPECT_EQ(Card(1).Value(), (CardValue{3, 12})); break;
+        case Type::Broom: EXPECT_EQ(CountActive(XClick), 0); break;
+        case Type::Stork: EXPECT_EQ(CountActive(MovingCountingBlocker), 0); break;
+        case Type::Tornado:
+            Settle();
+            EXPECT_FALSE(IsOnBoard(kFree) && IsOnBoard(kFlooded));
+            EXPECT_TRUE(IsOnBoard(kLocked) && IsOnBoard(kThorny));
+            break;
+        default: FAIL();
+    }
+    EXPECT_TRUE(Level().ready);
+    ASSERT_EQ(Level().undoGroups, undoable ? 1 : 0);
+    if (!undoable) return;
+
+    Undo();
+    EXPECT_EQ(Level().cards.size(), level.record.Cards.size());
+    EXPECT_TRUE(Card(1).Self().IsActive());
+    EXPECT_EQ(Level().deck, deckBefore);
+    EXPECT_EQ(CountActive(Blocked, 1) + CountActive(Blocked, 2), 2);
+    EXPECT_EQ(On<FeatureWater>(kFlooded).fillAmount, 0);
+}
+
+std::string NameOf(const testing::TestParamInfo<EveryReward::ParamType>& info) {
+    constexpr const char* kSources[] = {"Event", "Leaves", "Bomb", "Water", "CountDown"};
+    return ToString(std::get<Type>(info.param)) + "From" +
+           kSources[static_cast<int>(std::get<Source>(info.param))];
+}
+
+using testing::Combine;
+using testing::Values;
+INSTANTIATE_TEST_SUITE_P(AnySource, EveryReward,
+                         Combine(Values(Source::Event, Source::Leaves, Source::Bomb, Source::Water,
+                                        Source::CountDown),
+                                 Values(Type::AddMoves, Type::UnblockCards, Type::Scissors, Type::PlaceJoker,
+                                        Type::Broom, Type::Tornado, Type::Stork, Type::IncreaseCounter)),
+                         NameOf);
+INSTANTIATE_TEST_SUITE_P(OnACard, EveryReward,
+                         Combine(Values(Source::Bomb, Source::Water), Values(Type::RemoveCard)), NameOf);
+INSTANTIATE_TEST_SUITE_P(OnACountDown, EveryReward,
+                         Combine(Values(Source::CountDown), Values(Type::SwapCard)), NameOf);
+
+TEST_F(RewardTest, WhatCannotBePlayedIsLoggedAndChangesNothing) {
+    level.AddCard(kStays, {StillCountDown({})});
+    level.AddCard(kFits);
+    Deal();
+    PlayCard(2);
+    Object& countDown = Card(1).features.at(0)->Self();
+    const std::tuple<GameRewardData, Ref<Object>, std::string> cases[] = {
+        {{Type::ShowCards}, {}, "Reward type: ShowCards Could not be played"},
+        {{static_cast<Type>(77)}, {}, "Reward type: 77 Could not be played"},
+        {{Type::SwapCard, 3},
+         Card(1).Self(),
+         "PlaySwapCard for non countdown not implemented, parent:Card_1"},
+        {{Type::SwapCard, 52}, countDown, "52 is not the value of a card"},
+        {{Type::SwapCard, -1}, countDown, "-1 is not the value of a card"},
+        {{Type::RemoveCard}, countDown, "no card to remove"},
+        {{Type::RemoveCard}, {}, "no card to remove"},
+        {{Type::Stork, 1}, {}, "There is no vulnerable frog!"}};
+    for (const auto& [reward, parent, error] : cases) {
+        GameRewardScript::PlayReward(reward, false, parent);
+        EXPECT_THAT(driver->TakeErrors(), testing::ElementsAre(testing::HasSubstr(error)));
+        EXPECT_TRUE(IsOnBoard(1) && Card(1).Rank() == kStays && Level().ready) << error;
+    }
+}
+
+TEST_F(RewardTest, RemovingTheLastCardEndsTheLevel) {
+    level.AddCard(kStays, {Bomb(1)});
+    CountEveryMove();
+    Deal();
+    Tap("DockDeck");
+    WaitForWindow("WindowLevelCompleted");
+}
+
+TEST_F(RewardTest, ACardRemovedFromUnderLeavesUncoversThoseBeneath) {
+    level.AddCard(kStays);
+    level.AddCard(kStays, {Leaves(), Bomb(1)});
+    level.Cover(1, 2);
+    CountEveryMove();
+    Deal();
+    Draw();
+    EXPECT_FALSE(IsOnBoard(2));
+    EXPECT_FALSE(Card(1).IsCardOverlapped());
+    Undo();
+    EXPECT_TRUE(Card(1).IsCardOverlapped() && Card(2).HasActiveFeature(XClick));
+}
+
+TEST_F(RewardTest, ACounterStepSparesAnUncoveredBombOnceAndSkipsARemovedCard) {
+    LoadedFeatureData2 flood = Water(FeatureWater::MaxAmount);
+    flood.Reward = {Type::RemoveCard};
+    level.AddCard(kStays, {Bomb(1)});
+    level.AddCard(kFits);
+    level.AddCard(kStays, {flood, Frog(5)});
+    level.AddCard(kStays);
+    level.Cover(1, 2);
+    CountEveryMove();
+    Deal();
+    PlayCard(2);
+    EXPECT_EQ(On<FeatureBomb>(1).AmountActive, 1);
+    EXPECT_FALSE(IsOnBoard(3));
+    EXPECT_TRUE(GameRewardScript::GetVulnerableFrogCards().empty()) << "the frog went with its card";
+    Draw();
+    EXPECT_FALSE(IsOnBoard(1));
+}
+
+TEST_F(RewardTest, TheTornadoSweepsFromTheRightAndPassesOverCardsThatHaveGone) {
+    level.AddCards({1, 2, 3, 4, 5, 6, 7, 8, 9});
+    level.Cover(2, 9);
+    Deal();
+    GameRewardScript::PlayReward({Type::Tornado}, false, {});
+    GameRewardScript::PlayReward({Type::RemoveCard}, true, Card(3).Self());
+    EXPECT_FALSE(Level().ready);
+    Settle();
+
+    std::vector<int> gone;
+    for (const Ref<CardScript>& card : Play().inactiveCards) gone.push_back(card->Id);
+    EXPECT_EQ(std::erase(gone, 3), 1u);
+    EXPECT_THAT(gone, testing::ElementsAre(8, 9, 7, 6, 5, 4, 1));
+    EXPECT_EQ(Level().score, 700);
+    EXPECT_EQ(Level().dock.rank, 1);
+}
+
+TEST_F(RewardTest, TheStorkTakesTheMiddleFrogAndScaresAsManyMoreAsItsValue) {
+    for (int id = 1; id <= 6; ++id) level.AddCard(kStays, {Frog(9)}).Y = 390;
+    level.record.Cards[3].Y = 228;
+    level.AddCard(kStays);
+    level.Cover(1, 7);
+    Deal();
+    GameRewardScript::PlayReward({Type::Stork, 3}, false, {});
+    EXPECT_FALSE(Level().ready);
+    Wait(3);
+    EXPECT_TRUE(Card(4).features.empty() && Card(4).isShown);
+    EXPECT_TRUE(Card(1).HasActiveFeature(MovingCountingBlocker)) << "it is covered";
+    EXPECT_EQ(GameRewardScript::GetVulnerableFrogCards().size(), 1u);
+}
+
+}  // namespace
+}  // namespace VEY::Brackwell
