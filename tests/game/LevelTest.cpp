@@ -12,6 +12,10 @@ void LevelTest::OpenLevel(const TestLevel& level) {
     level.WriteAssets(kAssetFolder, options.assetFolder);
     Start("GamePlay", level.location);
     WaitForWindow("WindowLevelStarting");
+    MarkHelpAsSeen();
+}
+
+void LevelTest::MarkHelpAsSeen() {
     for (auto page = static_cast<int>(SettingsIds::HelpHowToPlay);
          page <= static_cast<int>(SettingsIds::HelpCardOfLife); ++page) {
         GameControllerScript::Inst->SetHelpShown(static_cast<SettingsIds>(page));

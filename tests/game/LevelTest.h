@@ -14,6 +14,7 @@ protected:
 
     /// Starts the game at the level's starting window, with every help page marked as seen.
     void OpenLevel(const TestLevel& level);
+    static void MarkHelpAsSeen();
     /// Also presses Play, and waits until the deal has come to rest.
     void StartLevel(const TestLevel& level);
     void StartLevel(const TestLevel& level, int dockRank);

@@ -8,8 +8,8 @@
 namespace VEY::Platform {
 namespace {
 
-constexpr std::array kTitles = {"A pinch of coins", "A purse of coins", "A bag of coins", "A basket of coins",
-                                "A chest of coins"};
+constexpr std::array kTitles = {"A pinch of coins", "A handful of coins", "A heap of coins",
+                                "A purse of coins", "A chest of coins"};
 
 struct PriceList {
     std::string_view currency;

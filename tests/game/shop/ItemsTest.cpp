@@ -1,0 +1,290 @@
+#include "app/text/LangResources.h"
+#include "game/shop/ShopTest.h"
+#include "platform/LocalPlatform.h"
+#include "progress/Api.h"
+#include "progress/ProgressLoader.h"
+#include "progress/shop/Prices.h"
+
+namespace VEY::Brackwell {
+namespace {
+
+using Platform::HttpFault;
+using Platform::kForGood;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+int LivesPrice() {
+    return PriceOf("LivesRefill", 5).value();
+}
+
+TEST_P(EitherPlayerTest, BuysLivesBoostersAndAnEpisodeAndKeepsThem) {
+    Arrive(GetParam(), 100, Stage::AtSecondEpisode);
+    const auto& requests = WatchRequests("BuyItem");
+    const int left = 100 - LivesPrice() - *PriceOf("Boost_PlaceJoker", 3) - *PriceOf("EpisodeUnlock", 1);
+
+    OpenLivesWindow();
+    Tap("BUYButton");
+    Wait(1);
+    EXPECT_THAT(State().windows, ElementsAre("WindowItemBought"));
+    EXPECT_TRUE(Shows("lives refilled"));
+    Tap("OkButton");
+
+    Tap("InventoryButton");
+    Wait(0.5);
+    Tap("ContentHolder/PlaceJoker");
+    Wait(0.5);
+    Tap("GetMoreButton");
+    Wait(1);
+    Tap("OfferLine2/GetButton");
+    Wait(1);
+    EXPECT_THAT(State().windows, ElementsAre("WindowInventory", "WindowItemBought"));
+    EXPECT_TRUE(Shows("3x"));
+    EXPECT_EQ(Find("PlaceJoker/Text").Require<Text>().GetText(), "7");
+    driver->PressKey("Escape");
+    Wait(1);
+    driver->PressKey("Escape");
+    Wait(1);
+
+    OpenLockedEpisode();
+    Tap("ActivateButton");
+    Wait(1);
+    EXPECT_FALSE(driver->Find("WindowEpisodeLocked"));
+    EXPECT_EQ(requests.size(), GetParam() == Player::SignedIn ? 3 : 0);
+
+    KillAndReturn();
+    EXPECT_EQ(Coins(), left);
+    EXPECT_EQ(User().Lives, 5);
+    EXPECT_EQ(Jokers(), 7);
+    EXPECT_EQ(UnlockedEpisode(), 2);
+}
+
+TEST_P(EitherPlayerTest, IsOfferedCoinsWhenShortAndCanSpendTheLastOne) {
+    Arrive(GetParam(), 9);
+    ASSERT_EQ(LivesPrice(), 9);
+    OpenBoosterWindow();
+    Tap("OfferLine3/GetButton");
+    WaitForWindow("WindowGetCoins");
+    EXPECT_FALSE(Spins("WindowGetBooster/OfferLine3/GetButton"));
+    EXPECT_EQ(Coins(), 9);
+
+    KillAndReturn();
+    OpenLivesWindow();
+    Tap("BUYButton");
+    WaitForWindow("WindowItemBought");
+    EXPECT_EQ(Coins(), 0);
+}
+
+TEST_F(ShopTest, APlayerWhomTheServerHasNeverMetCannotBuy) {
+    options.server = "none";
+    Start("Map");
+    WaitUntil([] { return Controller().AppStartSuccess == AppStartSuccess::FailedConnection; });
+    MarkHelpAsSeen();
+    User().CoinsOwned = 50;
+    OpenBoosterWindow();
+    Tap("OfferLine1/GetButton");
+    Acknowledge(LangResources::Data().ConnectionIssue_Text);
+    Tap("WindowGetBooster/CloseButton");
+    OpenCoinShop();
+    Tap("OfferLine1/GetButton");
+    Acknowledge(LangResources::Data().ConnectionIssue_Text);
+    EXPECT_EQ(Coins(), 50);
+    EXPECT_EQ(Jokers(), 4);
+}
+
+TEST_F(ShopTest, AnAccountThatIsSignedOutMustSignInToBuy) {
+    Arrive(Player::SignedIn, 50);
+    SignOut();
+    OpenLivesWindow();
+    Tap("BUYButton");
+    WaitForWindow("WindowFBLoginRequired");
+
+    KillAndReturn();
+    OpenCoinShop();
+    Tap("OfferLine1/GetButton");
+    WaitForWindow("WindowFBLoginRequired");
+    EXPECT_EQ(Coins(), 50);
+}
+
+TEST_F(ShopTest, SendsFourTimesAndKeepsTheShopBusyBetweenThem) {
+    Arrive(Player::SignedIn, 50);
+    Faults().http.Add({.fault = HttpFault::Refused, .matching = "BuyItem", .times = kForGood});
+    const auto& requests = WatchRequests("BuyItem");
+    OpenBoosterWindow();
+    Tap("OfferLine1/GetButton");
+    Wait(0.5);
+    Tap("OfferLine2/GetButton");
+    Tap("OfferLine1/GetButton");
+    EXPECT_EQ(requests.size(), 1);
+    EXPECT_TRUE(Spins("OfferLine1/GetButton"));
+    EXPECT_FALSE(Spins("OfferLine2/GetButton"));
+
+    Acknowledge(LangResources::Data().ConnectionIssue_Text);
+    EXPECT_EQ(requests.size(), 4);
+    EXPECT_EQ(Api::GetConnectionStatus(), ConnectionToServerStatus::Offline);
+    EXPECT_FALSE(Spins("OfferLine1/GetButton"));
+    EXPECT_FALSE(Controller().IsWaitingForShopResponse());
+
+    Tap("OfferLine1/GetButton");
+    Wait(0.5);
+    driver->Skip(15);
+    WaitForWindow("WindowInformation");
+    EXPECT_EQ(requests.size(), 4 + 2) << "no more once fifteen seconds have passed";
+}
+
+TEST_F(ShopTest, AnItemWhoseRepliesCameToHarmIsNotChargedAgain) {
+    Arrive(Player::SignedIn, 100);
+    AllowError("ItemBuyCourutine()");
+    AllowError("GetWWWIncomingFileHashed()");
+    const LangData& texts = LangResources::Data();
+    const std::pair<HttpFault, std::string> cases[] = {{HttpFault::ReplyLost, texts.ConnectionIssue_Text},
+                                                       {HttpFault::Corrupt, texts.ServerError_Text},
+                                                       {HttpFault::CutShort, texts.ServerError_Text},
+                                                       {HttpFault::ServerError, texts.ServerError_Text},
+                                                       {HttpFault::Maintenance, texts.ServerMaintenace_Text}};
+    for (const auto& [fault, message] : cases) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        const int coins = Coins();
+        const int jokers = Jokers();
+        Faults().http.Add({.fault = fault, .matching = "BuyItem", .times = kForGood});
+        OpenBoosterWindow();
+        Tap("OfferLine1/GetButton");
+        Acknowledge(message);
+        EXPECT_EQ(Jokers(), jokers);
+
+        Faults().http.Clear();
+        Tap("OfferLine1/GetButton");
+        Tap("WindowItemBought/OkButton");
+        EXPECT_EQ(Jokers(), jokers + 1);
+        EXPECT_EQ(Coins(), coins - *PriceOf("Boost_PlaceJoker", 1));
+        Wait(1);
+    }
+}
+
+TEST_F(ShopTest, TheServerCorrectsABalanceThatIsTooHigh) {
+    Arrive(Player::SignedIn, 3);
+    User().CoinsOwned = 50;
+    OpenLivesWindow();
+    Tap("BUYButton");
+    WaitForWindow("WindowGetCoins");
+    EXPECT_EQ(Coins(), 3);
+    EXPECT_EQ(User().Lives, 1);
+    EXPECT_FALSE(Spins("BUYButton"));
+}
+
+TEST_F(ShopTest, CoinsFromBeforeASignInReachTheServerBeforeAPurchase) {
+    Arrive(Player::Offline, 50);
+    Faults().http.Add({.fault = HttpFault::Refused, .matching = "ProgressSync", .times = kForGood});
+    SignIn();
+    OpenLivesWindow();
+    Tap("BUYButton");
+    Acknowledge(LangResources::Data().ConnectionIssue_Text);
+
+    Faults().http.Clear();
+    Tap("BUYButton");
+    WaitForWindow("WindowItemBought");
+    EXPECT_EQ(Coins(), 50 - LivesPrice());
+}
+
+TEST_F(ShopTest, ALateUnlockDoesNotCloseLaterEpisodes) {
+    Arrive(Player::SignedIn, 50, Stage::AtSecondEpisode);
+    Faults().http.Add({HttpFault::Held, "BuyItem"});
+    OpenLockedEpisode();
+    Tap("ActivateButton");
+    Wait(0.2);
+    EXPECT_TRUE(Spins("ActivateButton"));
+    Controller().LocationsState->LastUnlockedEpisodeId = 3;
+    driver->LocalPlatform().ReleaseHeldReplies();
+    WaitUntil([] { return Coins() < 50; });
+    EXPECT_EQ(UnlockedEpisode(), 3);
+}
+
+TEST_F(ShopTest, AnEpisodeThatTheServerHasOpenedCostsNothing) {
+    Arrive(Player::SignedIn, 50, Stage::AtSecondEpisode);
+    const LocationsState locked = *Controller().LocationsState;
+    OpenLockedEpisode();
+    Tap("ActivateButton");
+    WaitUntil([] { return UnlockedEpisode() == 2; });
+    KillAndReturn();
+    const int coins = Coins();
+
+    Controller().LocationsState = locked;
+    OpenLockedEpisode();
+    Tap("ActivateButton");
+    WaitUntil([] { return UnlockedEpisode() == 2; });
+    EXPECT_TRUE(Logged("EpisodeAlreadyUnlocked"));
+    EXPECT_EQ(Coins(), coins);
+}
+
+class BoughtUndoTest : public ShopTest {
+protected:
+    void Begin(Player player) {
+        Arrive(player, 20);
+        SpendFreeUndo();
+        ASSERT_EQ(Coins(), 20);
+    }
+    /// One undo that is given ahead and never paid for, so that the next waits for the server.
+    void FailOnePurchase() {
+        Faults().http.Add({.fault = HttpFault::Refused, .matching = "BuyItem", .times = 4});
+        PressUndo();
+        Acknowledge(LangResources::Data().ConnectionIssue_Text);
+        Api::CheckConnectionToServer();
+        Wait(0.2);
+    }
+};
+
+class UndoShopTest : public BoughtUndoTest, public testing::WithParamInterface<Player> {};
+INSTANTIATE_TEST_SUITE_P(Shop, UndoShopTest, testing::Values(Player::Offline, Player::SignedIn),
+                         testing::PrintToStringParamName());
+
+TEST_P(UndoShopTest, TheFirstIsFreeTheSecondAsksAndTheThirdIsJustPaid) {
+    Begin(GetParam());
+    const int deck = Level().deck;
+    PressUndo();
+    PressUndo();
+    EXPECT_EQ(Level().deck, deck + 2);
+    EXPECT_THAT(State().windows, IsEmpty());
+    KillAndReturn();
+    EXPECT_EQ(Coins(), 20 - 2 * Controller().UndoPrice);
+}
+
+TEST_F(BoughtUndoTest, WaitsForTheServerAfterAFailureAndThenForTheAnimation) {
+    Begin(Player::SignedIn);
+    FailOnePurchase();
+    EXPECT_EQ(Play().UndosUsed, 2) << "the undo that was given ahead stays";
+    EXPECT_EQ(Coins(), 20);
+
+    Faults().http.Add({HttpFault::Held, "BuyItem"});
+    PressUndo();
+    Play().PausingAnimPlaying = true;
+    driver->LocalPlatform().ReleaseHeldReplies();
+    Wait(1);
+    EXPECT_EQ(Coins(), 20 - Controller().UndoPrice);
+    EXPECT_EQ(Play().UndosUsed, 2);
+    Play().PausingAnimPlaying = false;
+    Wait(1);
+    EXPECT_EQ(Play().UndosUsed, 3);
+}
+
+TEST_F(BoughtUndoTest, IsNotAppliedToAnotherLevel) {
+    Begin(Player::SignedIn);
+    FailOnePurchase();
+    Faults().http.Add({HttpFault::Held, "BuyItem"});
+    PressUndo();
+    driver->Skip(45);
+    Play().StartCompleteLevelCoroutine(true);
+    Wait(3);
+    Tap("RetryButton");
+    WaitUntil([] { return !Play().CompletingLevel; });
+    Wait(1);
+    if (driver->CanTap("PlayButton")) Tap("PlayButton");
+    Settle();
+    Draw();
+
+    driver->LocalPlatform().ReleaseHeldReplies();
+    Wait(1);
+    EXPECT_EQ(Coins(), 20 - Controller().UndoPrice);
+    EXPECT_EQ(Play().UndosUsed, 0);
+}
+
+}  // namespace
+}  // namespace VEY::Brackwell

@@ -1,0 +1,264 @@
+#include <fstream>
+
+#include "app/text/LangResources.h"
+#include "game/shop/ShopTest.h"
+#include "platform/LocalPlatform.h"
+
+namespace VEY::Brackwell {
+namespace {
+
+using Platform::FileFault;
+using Platform::HttpFault;
+using Platform::kForGood;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const std::string& NotCompleted() {
+    return LangResources::Data().CoinPurchaseNotCompleted_Text;
+}
+
+TEST_P(EitherPlayerTest, BuysEachOfTheFivePacks) {
+    Arrive(GetParam(), 3);
+    int pack = 0;
+    for (const int coins : {10, 50, 100, 200, 500}) {
+        const int before = Coins();
+        OpenCoinShop();
+        EXPECT_TRUE(Shows("prices in USD"));
+        PayForPack(++pack);
+        Wait(1);
+        EXPECT_THAT(State().windows, ElementsAre("WindowItemBought"));
+        EXPECT_EQ(Find("AmountText").Require<Text>().GetText(), std::to_string(coins));
+        EXPECT_EQ(Coins(), before + coins);
+        EXPECT_FALSE(StoreHoldsPack());
+        Tap("OkButton");
+    }
+    KillAndReturn();
+    EXPECT_EQ(Coins(), 863);
+}
+
+TEST_F(ShopTest, ACancelledPurchaseLeavesTheShopAsItWas) {
+    Arrive(Player::Offline, 0);
+    OpenCoinShop();
+    Tap("OfferLine2/GetButton");
+    Wait(1);
+    EXPECT_TRUE(Shows("No money is taken"));
+    EXPECT_TRUE(Spins("OfferLine2/GetButton"));
+    Tap("Sheet/cancel");
+    Wait(1);
+    EXPECT_THAT(State().windows, ElementsAre("WindowGetCoins"));
+    EXPECT_FALSE(Spins("OfferLine2/GetButton"));
+    EXPECT_FALSE(Controller().IsWaitingForShopResponse());
+    EXPECT_EQ(Coins(), 0);
+}
+
+TEST_F(ShopTest, ExplainsEachFailureOfTheStore) {
+    using enum Platform::PurchaseFailureReason;
+    Arrive(Player::Offline, 0);
+    for (const char* reason : {"ProductUnavailable", "SignatureInvalid", "Unknown"})
+        ExpectError(fmt::format("OnPurchaseFailed() failureReason: {}, product: coinspack1", reason));
+    ExpectError("Unhandled failureReason: 42");
+
+    const LangData& texts = LangResources::Data();
+    const std::pair<Platform::PurchaseFailureReason, std::string> cases[] = {
+        {PurchasingUnavailable, texts.PurchaseFailedGeneric_Text},
+        {ExistingPurchasePending, texts.ExistingPurchasePending_Text},
+        {ProductUnavailable, texts.PurchaseFailedGeneric_Text},
+        {SignatureInvalid, texts.PurchaseFailedGeneric_Text},
+        {UserCancelled, ""},
+        {PaymentDeclined, texts.PurchasePaymentDeclined_Text},
+        {DuplicateTransaction, ""},
+        {Unknown, texts.PurchaseFailedGeneric_Text},
+        {Platform::PurchaseFailureReason{42}, texts.PurchaseFailedGeneric_Text}};
+    OpenCoinShop();
+    for (const auto& [reason, message] : cases) {
+        SCOPED_TRACE(Platform::ToString(reason));
+        Faults().purchase.Add({reason});
+        PayForPack(1);
+        message.empty() ? Wait(1) : Acknowledge(message);
+        EXPECT_THAT(State().windows, ElementsAre("WindowGetCoins"));
+        EXPECT_FALSE(Spins("OfferLine1/GetButton"));
+    }
+    EXPECT_EQ(Coins(), 0);
+}
+
+TEST_F(ShopTest, ExplainsAStoreThatWillNotOpenAndTriesThreeTimesMore) {
+    using enum Platform::InitializationFailureReason;
+    Arrive(Player::Offline, 0);
+    ExpectError("OnInitializeFailed()");
+    ExpectError("ShowInitProblemWindow()");
+    const std::pair<Platform::InitializationFailureReason, std::string LangData::*> cases[] = {
+        {PurchasingUnavailable, &LangData::Error_PurchasingUnavailable_Text},
+        {NoProductsAvailable, &LangData::Error_PurchasingInitGeneric_Text},
+        {AppNotKnown, &LangData::Error_AppNotKnownGoogle_Text}};
+    for (const auto& [reason, message] : cases) {
+        options.beforeStart = [reason](Driver& game) {
+            game.Faults().storeStart.Add({.fault = reason, .times = kForGood});
+        };
+        Start("Map");
+        Hurry(200);
+        EXPECT_EQ(Faults().storeStart.Struck(), 4);
+
+        Faults().storeStart.Clear();
+        Tap("CoinsArea");
+        Acknowledge(LangResources::Data().*message);
+        OpenCoinShop();
+    }
+}
+
+TEST_F(ShopTest, NobodyIsAskedToPayWhileTheServerIsAway) {
+    Arrive(Player::Offline, 0);
+    OpenCoinShop();
+    for (const auto& [fault, message] :
+         {std::pair{HttpFault::Refused, LangResources::Data().ConnectionIssue_Text},
+          std::pair{HttpFault::Maintenance, LangResources::Data().ServerMaintenace_Text}}) {
+        Faults().http.Add({fault, "TestConnection"});
+        Tap("OfferLine1/GetButton");
+        Acknowledge(message);
+        EXPECT_FALSE(driver->Find("Sheet/buy"));
+        EXPECT_FALSE(Spins("OfferLine1/GetButton"));
+    }
+}
+
+TEST_P(EitherPlayerTest, GetsADelayedPackOnceWhenTheWaitIsOver) {
+    Arrive(GetParam(), 0);
+    AllowError("ProcessPurchaseCourutine()");
+    AllowError("GetWWWIncomingFileHashed()");
+    const struct {
+        HttpFault fault;
+        float wait;
+        bool closesShop;
+    } cases[] = {{HttpFault::Refused, 600, true},
+                 {HttpFault::ReplyLost, 600, true},
+                 {HttpFault::ServerError, 600, true},
+                 {HttpFault::Maintenance, 240, false},
+                 {HttpFault::Corrupt, 600, false}};
+    for (const auto& [fault, wait, closesShop] : cases) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        const int before = Coins();
+        const auto& requests = WatchRequests("BoughtCoins");
+        Faults().http.Add({.fault = fault, .matching = "BoughtCoins", .times = 2});
+        OpenCoinShop();
+        PayForPack(2);
+        Acknowledge(NotCompleted());
+        EXPECT_EQ(State().windows.empty(), closesShop);
+        EXPECT_FALSE(Controller().IsWaitingForShopResponse());
+
+        Hurry(wait - 10);
+        EXPECT_EQ(requests.size(), 1);
+        Hurry(20);
+        ASSERT_EQ(requests.size(), 2);
+        EXPECT_NE(requests[0], requests[1]);
+        EXPECT_FALSE(driver->Find("WindowInformation")) << "only the first attempt is reported";
+        Hurry(wait);
+        EXPECT_EQ(Coins(), before + 50);
+        EXPECT_FALSE(StoreHoldsPack());
+        KillAndReturn();
+        EXPECT_EQ(Coins(), before + 50);
+    }
+}
+
+TEST_F(ShopTest, AResendLeavesAnotherPurchasesMarkAlone) {
+    Arrive(Player::Offline, 0);
+    Faults().http.Add({HttpFault::Refused, "BoughtCoins"});
+    OpenCoinShop();
+    PayForPack(1);
+    Acknowledge(NotCompleted());
+    OpenCoinShop();
+    Tap("OfferLine1/GetButton");
+    Hurry(610);
+    EXPECT_EQ(Coins(), 10);
+    EXPECT_TRUE(Controller().IsWaitingForShopResponse());
+}
+
+TEST_F(ShopTest, ARefusedPackIsReportedAndStaysWithTheStore) {
+    Arrive(Player::Offline, 0);
+    ExpectError("PurchaseFailed - UserNotFoundOrInvalidKey");
+    User().OfflineUserIdKey = {};
+    OpenCoinShop();
+    PayForPack(1);
+    Acknowledge(NotCompleted());
+    EXPECT_THAT(State().windows, IsEmpty());
+    EXPECT_TRUE(StoreHoldsPack());
+
+    KillAndReturn();
+    EXPECT_THAT(State().windows, ElementsAre("WindowItemBought"));
+    EXPECT_EQ(Coins(), 10);
+}
+
+TEST_P(EitherPlayerTest, TheStoreKeepsAPackUntilItsCoinsAreSaved) {
+    Arrive(GetParam(), 0);
+    AllowError("HandleFileException()");
+    OpenCoinShop();
+    Faults().data.Add({FileFault::InputOutput, "/UserState.bin"});
+    PayForPack(1);
+    Acknowledge(NotCompleted());
+    EXPECT_TRUE(StoreHoldsPack());
+    Hurry(610);
+    EXPECT_FALSE(StoreHoldsPack());
+    KillAndReturn();
+    EXPECT_EQ(Coins(), 10);
+}
+
+TEST_F(ShopTest, APackThatAnotherDeviceSentAddsNothing) {
+    Arrive(Player::Offline, 0);
+    Faults().http.Add({HttpFault::ReplyLost, "BoughtCoins"});
+    OpenCoinShop();
+    PayForPack(1);
+    Acknowledge(NotCompleted());
+    std::filesystem::remove(options.dataFolder / "Purchases.bin");
+    KillAndReturn();
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_FALSE(StoreHoldsPack());
+}
+
+TEST_F(ShopTest, PacksFromBeforeASignInAreCountedOnce) {
+    Arrive(Player::Offline, 3);
+    // The first is credited, but the store does not hear of that. The second loses its reply.
+    Faults().data.Add({.fault = FileFault::InputOutput, .matching = "write platform/purchases", .after = 1});
+    Faults().http.Add({.fault = HttpFault::ReplyLost, .matching = "BoughtCoins", .after = 1});
+    OpenCoinShop();
+    PayForPack(1);
+    Tap("WindowItemBought/OkButton");
+    std::string first;
+    std::getline(std::ifstream(options.dataFolder / "platform/purchases"), first);
+    ASSERT_NE(first, "");
+    OpenCoinShop();
+    PayForPack(2);
+    Acknowledge(NotCompleted());
+    std::ofstream(options.dataFolder / "platform/purchases", std::ios::app) << first << '\n';
+
+    SignIn();
+    KillAndReturn();
+    EXPECT_FALSE(StoreHoldsPack());
+    EXPECT_EQ(Coins(), 63);
+}
+
+TEST_F(ShopTest, APackWhoseReplyCrossesASignInReachesTheAccount) {
+    Arrive(Player::Offline, 3);
+    Faults().http.Add({HttpFault::Held, "BoughtCoins"});
+    OpenCoinShop();
+    PayForPack(1);
+    Wait(1);
+    SignIn();
+    driver->LocalPlatform().ReleaseHeldReplies();
+    WaitForWindow("WindowItemBought");
+    KillAndReturn();
+    EXPECT_EQ(Coins(), 13);
+}
+
+TEST_F(ShopTest, AnAccountsPackWaitsForItsNextSignIn) {
+    Arrive(Player::SignedIn, 0);
+    Faults().http.Add({HttpFault::Refused, "BoughtCoins"});
+    OpenCoinShop();
+    PayForPack(1);
+    Acknowledge(NotCompleted());
+    SignOut();
+    KillAndReturn();
+    EXPECT_TRUE(StoreHoldsPack());
+    SignIn();
+    WaitForWindow("WindowItemBought");
+    EXPECT_EQ(Coins(), 10);
+}
+
+}  // namespace
+}  // namespace VEY::Brackwell
