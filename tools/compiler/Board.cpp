@@ -81,6 +81,12 @@ bool IsOnBoard(Pose pose) {
 
 int LayoutCount(const LoadedLocationData2& level) { return std::ranges::any_of(level.Cards, MotionOf) ? 2 : 1; }
 
+bool IsFreeAtFirst(const LoadedLocationData2& level, const LoadedCardData2& card) {
+    return std::ranges::none_of(level.Cards, [&](const LoadedCardData2& other) {
+        return std::ranges::count(other.OverlapList[0], card.Id) > 0;
+    });
+}
+
 void ComputeOverlaps(LoadedLocationData2& level) {
     const int layouts = LayoutCount(level);
     for (auto card = level.Cards.begin(); card != level.Cards.end(); ++card) {

@@ -46,6 +46,9 @@ Pose PoseOf(const LoadedCardData2& card, int layout);
 bool IsOnBoard(Pose pose);
 int LayoutCount(const LoadedLocationData2& level);
 
+// Whether nothing lies on the card in the layout that is dealt.
+bool IsFreeAtFirst(const LoadedLocationData2& level, const LoadedCardData2& card);
+
 // Fills every card's OverlapList: in each layout, the earlier cards that it lies on.
 void ComputeOverlaps(LoadedLocationData2& level);
 

@@ -100,6 +100,13 @@ GameRewardData ParseReward(std::string_view word) {
             .Value = static_cast<std::int16_t>(setting.IntegerOr(1, -kMost, kMost))};
 }
 
+std::string_view NameOf(const LoadedFeatureData2& feature) {
+    for (const FeatureKind& kind : kFeatureKinds) {
+        if (kind.Type == feature.Type && kind.Skin == feature.Skin) return kind.Name;
+    }
+    return {};
+}
+
 void ApplyOption(CardSource& card, std::string_view word) {
     const Setting setting(word);
     if (setting.Name == "turn") {

@@ -17,4 +17,7 @@ GameRewardData ParseReward(std::string_view word);
 // Applies one word such as "turn=15", "locks=2" or "bomb=5:RemoveCard".
 void ApplyOption(CardSource& card, std::string_view word);
 
+// The word that writes the feature in a level.
+std::string_view NameOf(const LoadedFeatureData2& feature);
+
 }  // namespace VEY::Brackwell::Compiler

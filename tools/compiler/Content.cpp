@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "compiler/ContactSheet.h"
 #include "compiler/EpisodeReader.h"
 #include "compiler/GameTables.h"
 #include "compiler/LevelChecks.h"
@@ -89,6 +90,11 @@ void WriteAssets(const Content& content, const fs::path& assets) {
     WriteFile(assets / "resources/AppInitData.bytes", Encode(content.AppInit));
     WriteFile(assets / "Intro.bytes", EncodeEnveloped(content.Intro));
     WriteFile(assets / "Main.bytes", EncodeEnveloped(content.Main));
+}
+
+void WriteContactSheet(const fs::path& folder, const fs::path& picture) {
+    const std::string svg = DrawContactSheet(ReadEpisodes(folder / "episodes"));
+    WriteFile(fs::absolute(picture), Bytes(svg.begin(), svg.end()));
 }
 
 }  // namespace VEY::Brackwell::Compiler

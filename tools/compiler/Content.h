@@ -21,4 +21,7 @@ Content Compile(const std::filesystem::path& folder);
 
 void WriteAssets(const Content& content, const std::filesystem::path& assets);
 
+// Draws the boards without checking them, so that one that is refused can be looked at.
+void WriteContactSheet(const std::filesystem::path& folder, const std::filesystem::path& picture);
+
 }  // namespace VEY::Brackwell::Compiler

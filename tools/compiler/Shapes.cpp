@@ -1,5 +1,6 @@
 #include "compiler/Shapes.h"
 
+#include <cmath>
 #include <numeric>
 
 #include "compiler/CardOptions.h"
@@ -54,7 +55,8 @@ Poses ReadArc(SourceLine& line) {
     for (int i = 0; i < count; ++i) {
         const double angle = first + (last - first) * i / (count - 1);
         const Point spoke = Rotated({0, -radius}, angle);
-        poses.push_back({{centre.X + spoke.X, centre.Y + spoke.Y}, angle});
+        // Half a turn leaves the outline as it is, so no rank need stand on its head.
+        poses.push_back({{centre.X + spoke.X, centre.Y + spoke.Y}, std::remainder(angle, 180)});
     }
     return poses;
 }
