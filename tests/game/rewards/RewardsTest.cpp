@@ -64,13 +64,18 @@ TEST_P(EveryReward, ActsAndLeavesAnUndoOnlyIfItCanBeTakenBack) {
             EXPECT_EQ(Level().deck, deckBefore + 1);
             undoable = true;
             break;
-        case Type::UnblockCards:
         case Type::Scissors:
-            EXPECT_LT(CountActive(Blocked, 1) + CountActive(Blocked, 2), 2);
+            EXPECT_TRUE(Card(kLocked).HasActiveFeature(Blocked) && !Card(kThorny).HasActiveFeature(Blocked));
             undoable = true;
             break;
         case Type::IncreaseCounter:
             EXPECT_EQ(On<FeatureWater>(kFlooded).fillAmount, 1) << "one step, and none inside it";
+            undoable = true;
+            break;
+        case Type::IncreaseCardRank:
+            // A bomb or water raises just its own card.
+            EXPECT_TRUE(source == Source::Water || source == Source::Bomb ? Card(1).Rank() == kFits + 1
+                                                                          : Card(kFree).Rank() == kStays + 1);
             undoable = true;
             break;
         case Type::RemoveCard:
@@ -78,6 +83,8 @@ TEST_P(EveryReward, ActsAndLeavesAnUndoOnlyIfItCanBeTakenBack) {
             undoable = true;
             break;
         case Type::PlaceJoker:
+            if (source == Source::Leaves)
+                break;  // They go on to scrap the dock's top card, which is the joker
             EXPECT_THAT(Play().destDeckValueHistory, testing::Contains(CardValue::Joker().HistoryCode()));
             break;
         case Type::SwapCard: EXPECT_EQ(Card(1).Value(), (CardValue{3, 12})); break;
@@ -97,6 +104,7 @@ TEST_P(EveryReward, ActsAndLeavesAnUndoOnlyIfItCanBeTakenBack) {
     Undo();
     EXPECT_EQ(Level().cards.size(), level.record.Cards.size());
     EXPECT_TRUE(Card(1).Self().IsActive());
+    EXPECT_TRUE(Card(1).Rank() == kFits && Card(kFree).Rank() == kStays);
     EXPECT_EQ(Level().deck, deckBefore);
     EXPECT_EQ(CountActive(Blocked, 1) + CountActive(Blocked, 2), 2);
     EXPECT_EQ(On<FeatureWater>(kFlooded).fillAmount, 0);
@@ -110,12 +118,13 @@ std::string NameOf(const testing::TestParamInfo<EveryReward::ParamType>& info) {
 
 using testing::Combine;
 using testing::Values;
-INSTANTIATE_TEST_SUITE_P(AnySource, EveryReward,
-                         Combine(Values(Source::Event, Source::Leaves, Source::Bomb, Source::Water,
-                                        Source::CountDown),
-                                 Values(Type::AddMoves, Type::UnblockCards, Type::Scissors, Type::PlaceJoker,
-                                        Type::Broom, Type::Tornado, Type::Stork, Type::IncreaseCounter)),
-                         NameOf);
+// Only a key or the booster can open locks, and those have tests of their own.
+INSTANTIATE_TEST_SUITE_P(
+    AnySource, EveryReward,
+    Combine(Values(Source::Event, Source::Leaves, Source::Bomb, Source::Water, Source::CountDown),
+            Values(Type::AddMoves, Type::Scissors, Type::PlaceJoker, Type::Broom, Type::Tornado, Type::Stork,
+                   Type::IncreaseCounter, Type::IncreaseCardRank)),
+    NameOf);
 INSTANTIATE_TEST_SUITE_P(OnACard, EveryReward,
                          Combine(Values(Source::Bomb, Source::Water), Values(Type::RemoveCard)), NameOf);
 INSTANTIATE_TEST_SUITE_P(OnACountDown, EveryReward,
