@@ -62,11 +62,14 @@ TestLevel LevelRun::FullBoard() {
     return level;
 }
 
-void LevelRun::Start() { driver_->Tap("PlayButton"); }
+void LevelRun::Start() {
+    driver_->Tap("PlayButton");
+}
 
 void LevelRun::MakeMove() {
     PlayScript& play = *PlayScript::Inst;
-    const auto free = std::ranges::find_if(play.cards, [](const auto& card) { return !card->IsCardPlayBlocked(); });
+    const auto free =
+        std::ranges::find_if(play.cards, [](const auto& card) { return !card->IsCardPlayBlocked(); });
     if (++moves_ % kMovesPerDraw == 0 || free == play.cards.end()) return play.NextCardToDockDest();
     play.PlayCard(**free, true, true);
 }

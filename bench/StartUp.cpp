@@ -54,7 +54,8 @@ double StartUpOverBareWindow() {
 }
 
 const Registration kStartUp{
-    {"start-up: to the intro's first frame, time over a bare SDL window's", AtMost(1.5), StartUpOverBareWindow},
+    {"start-up: to the intro's first frame, time over a bare SDL window's", AtMost(1.5),
+     StartUpOverBareWindow},
 };
 
 }  // namespace

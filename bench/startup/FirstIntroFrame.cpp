@@ -8,7 +8,8 @@
 int main(int argc, char** argv) {
     using namespace VEY;
     Brackwell::LaunchOptions options;
-    if (const auto exitCode = Brackwell::ReadCommandLine(argc, argv, "Starts Brackwell, and stops.", options)) return *exitCode;
+    if (const auto exitCode = Brackwell::ReadCommandLine(argc, argv, "Starts Brackwell, and stops.", options))
+        return *exitCode;
 
     constexpr double kGiveUpSeconds = 10;
     Brackwell::Play(options, [] {

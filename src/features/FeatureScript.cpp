@@ -49,9 +49,10 @@ void FeatureScript::OnDisable() {
 
 void FeatureScript::SetInView(bool inView) {
     inView_ = inView;
-    const bool middleIsTaken = std::ranges::any_of(ParentCard->features, [](const Ref<FeatureScript>& feature) {
-        return feature && feature->inView_ && feature->IsMiddlePictureFeature();
-    });
+    const bool middleIsTaken =
+        std::ranges::any_of(ParentCard->features, [](const Ref<FeatureScript>& feature) {
+            return feature && feature->inView_ && feature->IsMiddlePictureFeature();
+        });
     // A joker has no corner rank; without its picture it could not be told.
     ParentCard->MiddleImage->SetActive(!middleIsTaken || ParentCard->loadedCardData.Type == kJokerCardType);
     ParentCard->EnhanceNumbers(middleIsTaken && CardSpriteList::IsCardSpritesForSmallDevices(), true);

@@ -76,10 +76,9 @@ protected:
     void FadeInRenderer(Object& part);
     void FadeOutRenderer(Object& part, float seconds = showTweenDuration);
 
-int ordersAboveCard_ = 1;
+    int ordersAboveCard_ = 1;
 
 private:
-
     Ref<Canvas> canvas_;
     bool inView_ = false;
 };

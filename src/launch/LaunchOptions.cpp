@@ -45,12 +45,14 @@ bool HoldsAssets(const std::filesystem::path& folder) {
 
 }  // namespace
 
-std::optional<int> ReadCommandLine(int argc, char** argv, const std::string& description, LaunchOptions& options,
-                                   const std::vector<OwnOption>& own) {
+std::optional<int> ReadCommandLine(int argc, char** argv, const std::string& description,
+                                   LaunchOptions& options, const std::vector<OwnOption>& own) {
     CLI::App app(description);
     app.add_option("--data-dir", options.dataFolder, "Where saves and settings are kept")->type_name("DIR");
-    app.add_option("--assets", options.assetFolder, "Where the pictures, sounds and levels are")->type_name("DIR");
-    app.add_option("--server", options.server, "The game server's address, or \"none\"; by default a local one")
+    app.add_option("--assets", options.assetFolder, "Where the pictures, sounds and levels are")
+        ->type_name("DIR");
+    app.add_option("--server", options.server,
+                   "The game server's address, or \"none\"; by default a local one")
         ->type_name("URL")
         ->check(CheckServer);
     app.add_option_function<std::string>(
@@ -75,8 +77,8 @@ std::optional<int> ReadCommandLine(int argc, char** argv, const std::string& des
 
 void CheckScreenSize(int width, int height) {
     if (std::min(width, height) >= kSmallestSide && std::max(width, height) <= kLargestSide) return;
-    throw std::runtime_error(
-        fmt::format("a screen is from {} to {} pixels each way, not {}x{}", kSmallestSide, kLargestSide, width, height));
+    throw std::runtime_error(fmt::format("a screen is from {} to {} pixels each way, not {}x{}",
+                                         kSmallestSide, kLargestSide, width, height));
 }
 
 std::filesystem::path FindAssetFolder(const LaunchOptions& options) {

@@ -20,11 +20,12 @@ void ReportServerFault(std::string_view fault) {
 Session::Session(LaunchOptions options, Setup setup, const Platform::Calendar& calendar) {
     options.assetFolder = FindAssetFolder(options);
     if (options.dataFolder.empty()) options.dataFolder = Platform::DefaultDataFolder("brackwell");
-    platform_ = std::make_unique<Platform::LocalPlatform>(Platform::PlatformOptions{.dataFolder = options.dataFolder,
-                                                                                    .assetFolder = options.assetFolder,
-                                                                                    .device = options.device,
-                                                                                    .launchLinks = setup.launchLinks},
-                                                          calendar);
+    platform_ = std::make_unique<Platform::LocalPlatform>(
+        Platform::PlatformOptions{.dataFolder = options.dataFolder,
+                                  .assetFolder = options.assetFolder,
+                                  .device = options.device,
+                                  .launchLinks = setup.launchLinks},
+        calendar);
 
     setup.game.assetFolder = options.assetFolder;
     setup.game.serverUrl = ChooseServer(options, calendar);
@@ -45,7 +46,8 @@ void Session::SetScreen(Platform::Screen screen) {
 }
 
 std::string Session::ChooseServer(const LaunchOptions& options, const Platform::Calendar& calendar) {
-    const std::string named = options.server.empty() ? std::string(BuildSettings::kServerUrl) : options.server;
+    const std::string named =
+        options.server.empty() ? std::string(BuildSettings::kServerUrl) : options.server;
     if (named == kNoServer) return kNowhere;
     if (!named.empty()) return named.ends_with('/') ? named : named + '/';
 

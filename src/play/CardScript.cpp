@@ -69,14 +69,17 @@ void CardScript::ResetCard() {
     cardRotation = 0;
 }
 
-void CardScript::OnDisable() { IsAnimatingToogle = false; }
+void CardScript::OnDisable() {
+    IsAnimatingToogle = false;
+}
 
 void CardScript::ChangeValue(int suit, int rank) {
     ChangeValueWithoutSpriteRefresh(suit, rank);
     RefreshCardSprite();
 }
 
-void CardScript::IncreaseRank(int amount, bool refreshSprite, std::string_view animationTrigger, bool addUndo) {
+void CardScript::IncreaseRank(int amount, bool refreshSprite, std::string_view animationTrigger,
+                              bool addUndo) {
     if (value_.IsJoker()) return;
     if (addUndo) PlayScript::Inst->AddUndoStepOnce(&value_, UndoChangeCardValue(Suit(), Rank()));
 
@@ -139,7 +142,8 @@ void CardScript::ToggleFace(bool showFace, bool animate, bool playSound) {
     }
 
     if (!isShown || PlayScript::Inst->LoadingLevel) return;
-    if (const auto booster = BoostScript::GetBoost(GameRewardType::ShowCards)) booster->RefreshDisabled(false, false);
+    if (const auto booster = BoostScript::GetBoost(GameRewardType::ShowCards))
+        booster->RefreshDisabled(false, false);
 }
 
 Routine CardScript::Flip() {
@@ -161,7 +165,8 @@ Routine CardScript::RefreshCardFacingCourutine(bool animate, bool allowToHide, b
 }
 
 bool CardScript::IsToggleFaceBlocked() const {
-    return std::ranges::any_of(features, [](const auto& feature) { return feature && feature->IsBlockingCardToggleFace(); });
+    return std::ranges::any_of(
+        features, [](const auto& feature) { return feature && feature->IsBlockingCardToggleFace(); });
 }
 
 }  // namespace VEY::Brackwell

@@ -18,7 +18,9 @@ bool HasTrigger(const GameEvent& event, TriggerType type) {
     return event.GameEventData.Trigger && event.GameEventData.Trigger->Type == type;
 }
 
-bool IsMultiple(int count, int interval) { return interval == 0 ? count == 0 : count % interval == 0; }
+bool IsMultiple(int count, int interval) {
+    return interval == 0 ? count == 0 : count % interval == 0;
+}
 
 void TellCards(void (CardScript::*trigger)()) {
     for (const Ref<CardScript>& card : PlayScript::Cards(PlayScript::Inst->cards)) ((*card).*trigger)();
@@ -38,7 +40,9 @@ UndoStep UndoAddCounter(Ref<FeatureScript> counter) {
 
 }  // namespace
 
-std::vector<GameEvent>& GameEvent::Events() { return World::Use<LevelEvents>().list; }
+std::vector<GameEvent>& GameEvent::Events() {
+    return World::Use<LevelEvents>().list;
+}
 
 std::vector<GameEvent> GameEvent::GetEventsWithTrigger(TriggerType triggerType) {
     std::vector<GameEvent> found = Events();
@@ -57,11 +61,13 @@ void GameEvent::RunCardLayoutTrigger(bool addUndo) {
 
 void GameEvent::RunCardNonLayoutTrigger(bool addUndo) {
     TellCards(&CardScript::OnCardNonLayoutTrigger);
-    for (const GameEvent& event : GetEventsWithTrigger(TriggerType::CardsEvery)) event.CheckCardTrigger(addUndo);
+    for (const GameEvent& event : GetEventsWithTrigger(TriggerType::CardsEvery))
+        event.CheckCardTrigger(addUndo);
 }
 
 void GameEvent::CheckComboTrigger(bool addUndo) const {
-    if (HasTrigger(*this, TriggerType::Combo) && ComboScript::Inst->ComboPoints() == GameEventData.Trigger->Value) {
+    if (HasTrigger(*this, TriggerType::Combo) &&
+        ComboScript::Inst->ComboPoints() == GameEventData.Trigger->Value) {
         TriggerEvent(addUndo);
     }
 }
@@ -82,8 +88,9 @@ bool GameEvent::IsCardCountReached() const {
         case TriggerType::CardsEvery:
             // The joker counts as one move from the start, played or not.
             if (value > 0) return IsMultiple(played + drawn + (play.joker ? 1 : 0), value);
-            Api::LogError("CheckCardTrigger() CardsEvery trigger value is {}. Must be > 0. CurrentLocation: {}", value,
-                          GameControllerScript::Inst->CurrentLocation());
+            Api::LogError(
+                "CheckCardTrigger() CardsEvery trigger value is {}. Must be > 0. CurrentLocation: {}", value,
+                GameControllerScript::Inst->CurrentLocation());
             return false;
         default: return false;
     }
@@ -108,7 +115,8 @@ void GameEvent::PlaceCountDown(bool addUndo) const {
     CardScript& card = *Random::ForRules().Pick(candidates);
     Api::LogDebug("Adding Countdown to card = {}", card.Self().name);
     const Template prefab = GameControllerScript::GetFeaturePrefab(CardFeatureType::CountdownTimed, 0);
-    const LoadedFeatureData2 record{CardFeatureType::Counter, GameEventData.Value, 0, GameEventData.GameReward};
+    const LoadedFeatureData2 record{CardFeatureType::Counter, GameEventData.Value, 0,
+                                    GameEventData.GameReward};
     FeatureScript& counter = card.AttachFeature(prefab, *card.Graphics, record);
     counter.Setup();
     card.SortFeature(counter);

@@ -20,7 +20,8 @@ constexpr Vec2 kLayoutCentre{380, 227.5f};
 std::optional<LoadedLocationData2> PlayableRecord(const EpisodeData& episode, int locationId) {
     const LoadedLocationData2* level = episode.LocationsData.Find(static_cast<std::int16_t>(locationId));
     if (!level) {
-        Api::LogError("LoadLevel() failed locationId: {} was not found in episodeData id: {}", locationId, episode.Id);
+        Api::LogError("LoadLevel() failed locationId: {} was not found in episodeData id: {}", locationId,
+                      episode.Id);
         return std::nullopt;
     }
     if (const auto fault = FindLevelFault(episode, *level)) {
@@ -44,7 +45,8 @@ bool LevelLoader::LevelExists(int episodeId, int locationId) {
 }
 
 bool LevelLoader::LevelExists(int locationId) {
-    const MainEpisodeData2* last = GameControllerScript::GetMainEpisodeData(GameControllerScript::EpisodesCount());
+    const MainEpisodeData2* last =
+        GameControllerScript::GetMainEpisodeData(GameControllerScript::EpisodesCount());
     return last && !last->Locations.empty() && locationId <= last->Locations.back().Id;
 }
 
@@ -59,7 +61,8 @@ bool LevelLoader::LoadLevel(int locationId, bool preload) {
         if (!preload) Api::LogError("LoadLevel() failed locationId: {} is in no episode", locationId);
         return false;
     }
-    Api::LogDebug("LoadLevel() episode: {}, location: {}, preload: {}", episode->Id, locationId, preload ? "True" : "False");
+    Api::LogDebug("LoadLevel() episode: {}, location: {}, preload: {}", episode->Id, locationId,
+                  preload ? "True" : "False");
     ClearLevelData();
 
     const EpisodeData* episodeData = GameControllerScript::Inst->GetEpisodeData(episode->Id);

@@ -52,7 +52,9 @@ void PlayScript::OnUpdate() {
     timeFromLastCardPlayed_ += Time::Delta();
 }
 
-void PlayScript::OnLateUpdate() { BoardFit::Place(*Playground, boardArea_); }
+void PlayScript::OnLateUpdate() {
+    BoardFit::Place(*Playground, boardArea_);
+}
 
 void PlayScript::SetBoardArea(Rect area) {
     boardArea_ = area;
@@ -63,7 +65,8 @@ void PlayScript::ClearLevel() {
     ClearDockDestFeatures(false);
     BeginLevelScope();
     if (joker) std::exchange(joker, {})->Self().Destroy();
-    for (Cards* list : {&cards, &inactiveCards, &deckPoolCards, &deckInactiveCards, &CardsFlyingToDock}) list->clear();
+    for (Cards* list : {&cards, &inactiveCards, &deckPoolCards, &deckInactiveCards, &CardsFlyingToDock})
+        list->clear();
     CardsByIdDictionary.clear();
     destDeckValueHistory.clear();
     UndoMethods.Clear();
@@ -96,7 +99,9 @@ Ref<CardScript> PlayScript::GetCardById(int cardId) const {
     return found == CardsByIdDictionary.end() ? nullptr : found->second;
 }
 
-bool PlayScript::IsOnBoard(const CardScript& card) const { return GetCardById(card.Id).Get() == &card; }
+bool PlayScript::IsOnBoard(const CardScript& card) const {
+    return GetCardById(card.Id).Get() == &card;
+}
 
 void PlayScript::SetNewDeckDestValue(int deckSuit, int dectRank, bool refreshSprite) {
     const int code = CardValue{deckSuit, dectRank}.HistoryCode();
@@ -119,19 +124,29 @@ void PlayScript::RefreshDeckCards() {
     ShowDeckCount(count);
 }
 
-void PlayScript::ShowDeckCount(int count) { DeckCounterText().SetText(count > 0 ? std::to_string(count) : ""); }
+void PlayScript::ShowDeckCount(int count) {
+    DeckCounterText().SetText(count > 0 ? std::to_string(count) : "");
+}
 
-Text& PlayScript::DeckCounterText() const { return PlayUIScript::Inst->CardsInDeckCounter->Child<Text>("Text"); }
+Text& PlayScript::DeckCounterText() const {
+    return PlayUIScript::Inst->CardsInDeckCounter->Child<Text>("Text");
+}
 
-void PlayScript::AddScore(int amount) { ScoreScript->AddScore(amount); }
+void PlayScript::AddScore(int amount) {
+    ScoreScript->AddScore(amount);
+}
 
-void PlayScript::AddScore(int amount, Vec2 position) { ScoreScript->AddScore(amount, position); }
+void PlayScript::AddScore(int amount, Vec2 position) {
+    ScoreScript->AddScore(amount, position);
+}
 
 void PlayScript::ResetScore() {
     Api::LogDebug("ResetScore()");
     ScoreScript->ResetScore();
 }
 
-void PlayScript::AddComboPoints(int amount, bool addUndoStep) { ComboScript::Inst->AddComboPoints(amount, addUndoStep); }
+void PlayScript::AddComboPoints(int amount, bool addUndoStep) {
+    ComboScript::Inst->AddComboPoints(amount, addUndoStep);
+}
 
 }  // namespace VEY::Brackwell

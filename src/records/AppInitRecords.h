@@ -12,8 +12,8 @@ struct ShopItem {
     BoostType ItemKind{};
     Map<std::int16_t, std::int16_t> Bundles;  // Amount to price, in the order shown
 
-// From a key such as "Boost_Broom" and offers such as "1-9;3-24". Throws std::invalid_argument.
-static ShopItem FromText(std::string_view key, std::string_view offers);
+    // From a key such as "Boost_Broom" and offers such as "1-9;3-24". Throws std::invalid_argument.
+    static ShopItem FromText(std::string_view key, std::string_view offers);
 
     BRACKWELL_KEYS(ItemType, ItemKind, Bundles);
 };

@@ -9,7 +9,9 @@ namespace VEY::Brackwell {
 
 using namespace std::chrono;
 
-int YearOf(DateTime time) { return static_cast<int>(year_month_day(floor<days>(time)).year()); }
+int YearOf(DateTime time) {
+    return static_cast<int>(year_month_day(floor<days>(time)).year());
+}
 
 std::string ToString(DateTime time) {
     const sys_days midnight = floor<days>(time);
@@ -31,8 +33,8 @@ std::optional<DateTime> ParseDateTime(std::string_view text) {
         std::from_chars(full.data() + at, full.data() + full.size(), value);
         return value;
     };
-    const DateTime time =
-        MakeDate(number(0), number(5), number(8)) + hours(number(11)) + minutes(number(14)) + seconds(number(17));
+    const DateTime time = MakeDate(number(0), number(5), number(8)) + hours(number(11)) +
+                          minutes(number(14)) + seconds(number(17));
     // A 31 April or a 25th hour spills over, and so does not read back the same.
     if (time < kMinDate || ToString(time) != full) return std::nullopt;
     return time;

@@ -8,7 +8,9 @@ namespace {
 // The largest whole part that a 96-bit decimal holds.
 constexpr std::string_view kLargest = "79228162514264337593543950335";
 
-bool AllDigits(std::string_view text) { return text.find_first_not_of("0123456789") == text.npos; }
+bool AllDigits(std::string_view text) {
+    return text.find_first_not_of("0123456789") == text.npos;
+}
 
 std::string_view Trimmed(std::string_view text) {
     while (text.starts_with(' ')) text.remove_prefix(1);
@@ -36,7 +38,8 @@ std::optional<Decimal> Decimal::Parse(std::string_view text) {
     }
 
     Decimal number;
-    number.text_ = (negative ? "-" : "") + (whole.empty() ? "0" : whole) + (fraction.empty() ? "" : "." + fraction);
+    number.text_ =
+        (negative ? "-" : "") + (whole.empty() ? "0" : whole) + (fraction.empty() ? "" : "." + fraction);
     return number;
 }
 

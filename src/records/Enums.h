@@ -6,14 +6,40 @@
 #include <string>
 #include <string_view>
 
-// The numbers are stored in files and sent to the server. A value that no member names passes through unchanged.
+// The numbers are stored in files and sent to the server. A value that no member names passes through
+// unchanged.
 namespace VEY::Brackwell {
 
-enum class GameRewardType : std::int16_t { NoReward = -1, AddMoves, UnblockCards, PlaceJoker, ShowCards, AdditionalScore, Broom, SwapCard, Tornado, IncreaseCounter, IncreaseCardRank, RemoveCard, Scissors, Stork };
+enum class GameRewardType : std::int16_t {
+    NoReward = -1,
+    AddMoves,
+    UnblockCards,
+    PlaceJoker,
+    ShowCards,
+    AdditionalScore,
+    Broom,
+    SwapCard,
+    Tornado,
+    IncreaseCounter,
+    IncreaseCardRank,
+    RemoveCard,
+    Scissors,
+    Stork
+};
 
 enum class ShopItemType : std::int16_t { LivesRefill = 1, EpisodeUnlock, Boost, Undo };
 
-enum class BoostType : std::int16_t { None = -1, AddMoves, UnblockCards, PlaceJoker, ShowCards, Broom = 5, Tornado = 7, Scissors = 11, Stork };
+enum class BoostType : std::int16_t {
+    None = -1,
+    AddMoves,
+    UnblockCards,
+    PlaceJoker,
+    ShowCards,
+    Broom = 5,
+    Tornado = 7,
+    Scissors = 11,
+    Stork
+};
 
 enum class Store : std::uint8_t { Unknown, Facebook, GooglePlay, IOSAppStore, AmazonApps, SamsungApps };
 
@@ -23,9 +49,37 @@ enum class ItemType : std::uint8_t { NoReward, Boost, Life, Card, CollectionItem
 
 enum class CollectionStatus : std::uint8_t { Incomplete, Completed, Seen, Claimed };
 
-enum class SettingsIds : std::uint8_t { Unknown, HelpHowToPlay, HelpScore, HelpGoals, HelpFireflies, HelpBoosters, HelpCombo, HelpCardOfLife, MusicDisabled = 253, SoundDisabled, SmallScreen };
+enum class SettingsIds : std::uint8_t {
+    Unknown,
+    HelpHowToPlay,
+    HelpScore,
+    HelpGoals,
+    HelpFireflies,
+    HelpBoosters,
+    HelpCombo,
+    HelpCardOfLife,
+    MusicDisabled = 253,
+    SoundDisabled,
+    SmallScreen
+};
 
-enum class ShopError : std::int16_t { None, NotEnoughCoins, ItemNotFound, ServerError, InvalidFBToken, NoDataReceived, EpisodeAlreadyUnlocked, NoEpisodeAvailableToUnlock, PaymentIdAlreadyConfirmed, WrongProductId, EpisodeCantBeUnlocked, UserNotFoundOrInvalidKey, InvalidPayload, PaymentFailed, CancelledByUser };
+enum class ShopError : std::int16_t {
+    None,
+    NotEnoughCoins,
+    ItemNotFound,
+    ServerError,
+    InvalidFBToken,
+    NoDataReceived,
+    EpisodeAlreadyUnlocked,
+    NoEpisodeAvailableToUnlock,
+    PaymentIdAlreadyConfirmed,
+    WrongProductId,
+    EpisodeCantBeUnlocked,
+    UserNotFoundOrInvalidKey,
+    InvalidPayload,
+    PaymentFailed,
+    CancelledByUser
+};
 
 enum class VeyLogType : std::uint8_t { Undefined, Log, Warning, Error, Exception };
 
@@ -35,7 +89,20 @@ enum class GameEventType : std::uint8_t { Direct, OnCardTimer };
 
 enum class TriggerType : std::uint8_t { Combo, CardsLayoutSpecific, CardsEvery, CardsLayoutEvery };
 
-enum class CardFeatureType : std::uint8_t { Blocked, CountdownTimed, Unblocker, XClick, Butterfly, StarMode, Firefly, Counter, MovingCountingBlocker, MovingCard, Changeling, Changer };
+enum class CardFeatureType : std::uint8_t {
+    Blocked,
+    CountdownTimed,
+    Unblocker,
+    XClick,
+    Butterfly,
+    StarMode,
+    Firefly,
+    Counter,
+    MovingCountingBlocker,
+    MovingCard,
+    Changeling,
+    Changer
+};
 
 enum class ObjectiveType : std::uint8_t { Butterflies, Combos, Cards };
 
@@ -43,11 +110,53 @@ enum class SoundType : std::uint8_t { Effect, Music, Ambient };
 
 enum class SyncError : std::uint8_t { None, OfflineUserNotFoundOrInvalidKey };
 
-enum class CommProblemType : std::uint8_t { None, PreMaintenance, Maintenance, ServerError, InvalidHash, InvalidAction, InvalidSession, UserNotExist, OrderVerificationFailed, IncorrectShopParameters, NoDataReceived, NoDataSent, Other, ConnectionFailed };
+enum class CommProblemType : std::uint8_t {
+    None,
+    PreMaintenance,
+    Maintenance,
+    ServerError,
+    InvalidHash,
+    InvalidAction,
+    InvalidSession,
+    UserNotExist,
+    OrderVerificationFailed,
+    IncorrectShopParameters,
+    NoDataReceived,
+    NoDataSent,
+    Other,
+    ConnectionFailed
+};
 
-enum class ServiceActionType : std::uint8_t { KeepAlive, InitApp, StartLocation, CompleteLocation, EpisodeUnlock, FireflyAdd, CollectionRewardClaim, GetLocationFriends, OrderNew, OrderVerifyFulfill, BuyItem, ItemSpent, Feedback, InviteFriends, SettingsUpdate };
+enum class ServiceActionType : std::uint8_t {
+    KeepAlive,
+    InitApp,
+    StartLocation,
+    CompleteLocation,
+    EpisodeUnlock,
+    FireflyAdd,
+    CollectionRewardClaim,
+    GetLocationFriends,
+    OrderNew,
+    OrderVerifyFulfill,
+    BuyItem,
+    ItemSpent,
+    Feedback,
+    InviteFriends,
+    SettingsUpdate
+};
 
-enum class MessagePackType : std::uint8_t { Unknown, Integer, Nil, Boolean, Float, String, Binary, Array, Map, Extension };
+enum class MessagePackType : std::uint8_t {
+    Unknown,
+    Integer,
+    Nil,
+    Boolean,
+    Float,
+    String,
+    Binary,
+    Array,
+    Map,
+    Extension
+};
 
 struct EnumMember {
     std::string_view Name;
@@ -76,7 +185,9 @@ std::span<const EnumMember> MembersOf(ServiceActionType);
 std::span<const EnumMember> MembersOf(MessagePackType);
 
 template <class T>
-concept NamedEnum = requires(T value) { MembersOf(value); };
+concept NamedEnum = requires(T value) {
+    MembersOf(value);
+};
 
 std::string NameIn(std::span<const EnumMember> members, int value);
 std::optional<int> ValueIn(std::span<const EnumMember> members, std::string_view name);

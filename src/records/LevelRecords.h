@@ -46,15 +46,15 @@ inline constexpr std::uint8_t kJokerCardType = 1;
 
 // A board card.
 struct LoadedCardData2 {
-    std::int16_t Id = 0;  // Also the stacking order: higher lies above
+    std::int16_t Id = 0;                   // Also the stacking order: higher lies above
     List<List<std::int16_t>> OverlapList;  // For each layout, the cards that this one lies on
-    std::int16_t X = 0;  // Layout pixels, on a board 760 wide
-    std::int16_t Y = 0;  // Downwards, on a board 455 high
-    std::int16_t Rotation = 0;  // Degrees, clockwise
-    float Shown = 0;  // The chance of being dealt face up
-    bool ShownBool = false;  // Not stored; decided at each deal
-    ByteArray SuitsList;  // Absent allows any suit
-    ByteArray RanksList;  // Absent allows any rank
+    std::int16_t X = 0;                    // Layout pixels, on a board 760 wide
+    std::int16_t Y = 0;                    // Downwards, on a board 455 high
+    std::int16_t Rotation = 0;             // Degrees, clockwise
+    float Shown = 0;                       // The chance of being dealt face up
+    bool ShownBool = false;                // Not stored; decided at each deal
+    ByteArray SuitsList;                   // Absent allows any suit
+    ByteArray RanksList;                   // Absent allows any rank
     std::uint8_t Type = 0;
     List<LoadedFeatureData2> Features;
 
@@ -92,7 +92,9 @@ struct SoundSequenceData {
     float EaseOutDuration = 0;
     String EaseOutFunction;
 
-    BRACKWELL_KEYS(Type, Media, Volume, Panning, StartEvent, StartDelay, Delay, DelayMin, DelayMax, DelayedStart, LoopsCount, EaseInDuration, EaseInFunction, StopEvent, StopDelay, EaseOutDuration, EaseOutFunction);
+    BRACKWELL_KEYS(Type, Media, Volume, Panning, StartEvent, StartDelay, Delay, DelayMin, DelayMax,
+                   DelayedStart, LoopsCount, EaseInDuration, EaseInFunction, StopEvent, StopDelay,
+                   EaseOutDuration, EaseOutFunction);
 };
 
 struct SoundCompositionData {

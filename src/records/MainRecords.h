@@ -10,7 +10,7 @@ namespace VEY::Brackwell {
 struct Unlock {
     std::int16_t LocationId = 0;
     std::uint8_t RewardId = 0;  // The episode of a Card of Life, or else the collection
-    std::uint8_t ItemId = 0;  // 0 is a Card of Life; a collection's items count from 1
+    std::uint8_t ItemId = 0;    // 0 is a Card of Life; a collection's items count from 1
 
     BRACKWELL_KEYS(LocationId, RewardId, ItemId);
 };
@@ -27,7 +27,7 @@ struct LoadedObjectiveData2 {
 struct LoadedMainLocationData2 {
     std::int16_t Id = 0;  // Consecutive over the whole game
     List<LoadedObjectiveData2> Objectives;
-    List<Unlock> Unlocks;  // Not stored; see MergeUnlocks
+    List<Unlock> Unlocks;        // Not stored; see MergeUnlocks
     std::int16_t EpisodeId = 0;  // Not stored; see MergeUnlocks
 
     BRACKWELL_KEYS(Id, Objectives);
@@ -72,7 +72,7 @@ struct LoadedBoostData2 {
 struct MainApplicationData2 {
     List<MapLayoutData2> MapLayouts;
     List<LoadedBoostData2> Boosts;
-    List<MainEpisodeData2> Episodes;  // Entry i is episode i + 1
+    List<MainEpisodeData2> Episodes;                                 // Entry i is episode i + 1
     Map<std::int16_t, LoadedMainLocationData2> LocationsDictionary;  // Not stored; see MergeUnlocks
 
     BRACKWELL_KEYS(MapLayouts, Boosts, Episodes);

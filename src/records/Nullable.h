@@ -44,7 +44,8 @@ private:
 
 template <class Container>
 bool operator==(const Nullable<Container>& a, const Nullable<Container>& b) {
-    return a.IsAbsent() == b.IsAbsent() && static_cast<const Container&>(a) == static_cast<const Container&>(b);
+    return a.IsAbsent() == b.IsAbsent() &&
+           static_cast<const Container&>(a) == static_cast<const Container&>(b);
 }
 
 using String = Nullable<std::string>;

@@ -7,8 +7,8 @@
 
 namespace VEY::Brackwell {
 
-// A small map that iterates in insertion order, as stored maps must. Lookups are linear, and as with a vector,
-// adding or erasing an entry invalidates references to the others.
+// A small map that iterates in insertion order, as stored maps must. Lookups are linear, and as with a
+// vector, adding or erasing an entry invalidates references to the others.
 template <class Key, class Value>
 class OrderedMap {
 public:
@@ -56,7 +56,8 @@ public:
     // Erases the entries for which `doomed(key, value)` holds, and counts them.
     template <class Predicate>
     std::size_t EraseIf(Predicate doomed) {
-        return std::erase_if(entries_, [&](const value_type& entry) { return doomed(entry.first, entry.second); });
+        return std::erase_if(entries_,
+                             [&](const value_type& entry) { return doomed(entry.first, entry.second); });
     }
     std::size_t erase(Key key) {
         return EraseIf([&](const Key& other, const Value&) { return other == key; });

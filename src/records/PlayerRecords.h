@@ -53,19 +53,22 @@ struct UserState {
     std::int64_t OfflineUserId = 0;  // Issued by the server to a player who has not signed in
     Guid OfflineUserIdKey;
     String Email;
-    String FirstName;  // Carried
-    std::int16_t NextLifeIn = 0;  // Carried
-    DateTime NextLifeInDate = kMinDate;  // Not stored
+    String FirstName;                        // Carried
+    std::int16_t NextLifeIn = 0;             // Carried
+    DateTime NextLifeInDate = kMinDate;      // Not stored
     std::int32_t NextEpisodeUnlockedIn = 0;  // Carried
-    bool EpisodeJustUnlocked = false;  // Carried
-    String FBAccessToken;  // Not stored
-    bool FBPermFriends = false;  // Carried
-    String Currency;  // Carried
-    List<FriendData> Friends;  // Carried
+    bool EpisodeJustUnlocked = false;        // Carried
+    String FBAccessToken;                    // Not stored
+    bool FBPermFriends = false;              // Carried
+    String Currency;                         // Carried
+    List<FriendData> Friends;                // Carried
     Map<SettingsIds, bool> SettingsDictionary;
     String AppleUserId;  // Carried
 
-    BRACKWELL_KEYS(CoinsOwned, FBUserId, Fireflies, Lives, LastLifeAddedDate, BoostsData, InstallDate, Announcements, ShownHelps, SuccessfulSyncCount, InstallSourceId, InstallSource, OfflineUserId, OfflineUserIdKey, Email, FirstName, NextLifeIn, NextEpisodeUnlockedIn, EpisodeJustUnlocked, FBPermFriends, Currency, Friends, SettingsDictionary, AppleUserId);
+    BRACKWELL_KEYS(CoinsOwned, FBUserId, Fireflies, Lives, LastLifeAddedDate, BoostsData, InstallDate,
+                   Announcements, ShownHelps, SuccessfulSyncCount, InstallSourceId, InstallSource,
+                   OfflineUserId, OfflineUserIdKey, Email, FirstName, NextLifeIn, NextEpisodeUnlockedIn,
+                   EpisodeJustUnlocked, FBPermFriends, Currency, Friends, SettingsDictionary, AppleUserId);
 };
 
 // The best results on a level that has been started.
@@ -92,9 +95,11 @@ struct LocationsState {
     std::int16_t LastCompletedLocationId = 0;
     Map<std::int16_t, LocationProgress> LocationsProgress = Map<std::int16_t, LocationProgress>::Empty();
     std::int32_t NewCollectibleId = 0;  // The collection with an item not yet looked at, or -1
-    Map<std::int16_t, CollectionProgress> CollectionsProgress = Map<std::int16_t, CollectionProgress>::Empty();
+    Map<std::int16_t, CollectionProgress> CollectionsProgress =
+        Map<std::int16_t, CollectionProgress>::Empty();
 
-    BRACKWELL_KEYS(LastUnlockedEpisodeId, UnlockEpisodeDate, LastCompletedLocationId, LocationsProgress, NewCollectibleId, CollectionsProgress);
+    BRACKWELL_KEYS(LastUnlockedEpisodeId, UnlockEpisodeDate, LastCompletedLocationId, LocationsProgress,
+                   NewCollectibleId, CollectionsProgress);
 };
 
 }  // namespace VEY::Brackwell

@@ -8,15 +8,15 @@
 
 // Names the stored members of a record that can never be nil, in key order. Reading, writing and equality all
 // derive from this list; a member left out of it lives in memory only.
-#define BRACKWELL_VALUE_KEYS(...)            \
-    template <class Visitor>                 \
-    auto VisitKeys(Visitor&& visit) {        \
-        return visit(__VA_ARGS__);           \
-    }                                        \
-    template <class Visitor>                 \
-    auto VisitKeys(Visitor&& visit) const {  \
-        return visit(__VA_ARGS__);           \
-    }                                        \
+#define BRACKWELL_VALUE_KEYS(...)           \
+    template <class Visitor>                \
+    auto VisitKeys(Visitor&& visit) {       \
+        return visit(__VA_ARGS__);          \
+    }                                       \
+    template <class Visitor>                \
+    auto VisitKeys(Visitor&& visit) const { \
+        return visit(__VA_ARGS__);          \
+    }                                       \
     using IsRecord = void
 
 // The same for an ordinary record. Where nil stands in a list or map, the element is a blank record with

@@ -23,7 +23,8 @@ struct ClientRequestData {
     std::optional<Brackwell::DeviceData> DeviceData;
     std::uint8_t IdByte = 0;
 
-    BRACKWELL_KEYS(Action, VeyToken, Salt, ItemType, Amount, Id, Score, Stars, RewardType, BuyItemData, IdLong, TextData, DeviceData, IdByte);
+    BRACKWELL_KEYS(Action, VeyToken, Salt, ItemType, Amount, Id, Score, Stars, RewardType, BuyItemData,
+                   IdLong, TextData, DeviceData, IdByte);
 };
 
 struct Product {
@@ -98,7 +99,8 @@ struct LocationCompleteResponse {
     bool Owned = false;
     CollectionStatus Status{};
 
-    BRACKWELL_KEYS(Lives, NextLifeIn, NextEpisodeUnlockedIn, LastUnlockedEpisodeId, CollectionId, CollectionItemId, Owned, Status);
+    BRACKWELL_KEYS(Lives, NextLifeIn, NextEpisodeUnlockedIn, LastUnlockedEpisodeId, CollectionId,
+                   CollectionItemId, Owned, Status);
 };
 
 struct LocationStartResponse {

@@ -14,7 +14,8 @@ std::string DeviceData::ToString() const {
 
 std::string BuyItemData::ToString() const {
     return fmt::format(
-        "BuyItemData: FBUserId: {}, ItemType: {}, BoostType: {}, Amount: {}, BuyRequestDate: {}, EpisodeId: {}",
+        "BuyItemData: FBUserId: {}, ItemType: {}, BoostType: {}, Amount: {}, BuyRequestDate: {}, EpisodeId: "
+        "{}",
         FBUserId, Brackwell::ToString(ItemType), Brackwell::ToString(BoostType), Amount,
         Brackwell::ToString(BuyRequestDate), EpisodeId);
 }

@@ -19,9 +19,10 @@ struct DeviceData {
     String AppVersion;
     std::int32_t SystemMemory = 0;  // Megabytes
 
-std::string ToString() const;
+    std::string ToString() const;
 
-    BRACKWELL_KEYS(UniqueIdentifier, OperatingSystem, Store, DeviceName, Model, ScreenWidth, ScreenHeight, SystemLanguage, AppVersion, SystemMemory);
+    BRACKWELL_KEYS(UniqueIdentifier, OperatingSystem, Store, DeviceName, Model, ScreenWidth, ScreenHeight,
+                   SystemLanguage, AppVersion, SystemMemory);
 };
 
 struct AppStartData {
@@ -35,7 +36,8 @@ struct AppStartData {
     std::int64_t InstallSourceId = 0;
     String InstallSource;
 
-    BRACKWELL_KEYS(Version, Language, DeviceData, OfflineUserId, OfflineUserIdKey, FBUserId, InstallDate, InstallSourceId, InstallSource);
+    BRACKWELL_KEYS(Version, Language, DeviceData, OfflineUserId, OfflineUserIdKey, FBUserId, InstallDate,
+                   InstallSourceId, InstallSource);
 };
 
 struct AppStartResponse {
@@ -47,7 +49,8 @@ struct AppStartResponse {
     std::int64_t OfflineUserId = 0;
     Guid OfflineUserIdKey;
 
-    BRACKWELL_KEYS(ExtraMessage, MinVersion, IsMaintenance, Announcements, VersionAccepted, OfflineUserId, OfflineUserIdKey);
+    BRACKWELL_KEYS(ExtraMessage, MinVersion, IsMaintenance, Announcements, VersionAccepted, OfflineUserId,
+                   OfflineUserIdKey);
 };
 
 // The purchase of a shop item for coins.
@@ -60,8 +63,8 @@ struct BuyItemData {
     DateTime BuyRequestDate = kMinDate;
     std::uint8_t EpisodeId = 0;
 
-// For the log, and so without the access token.
-std::string ToString() const;
+    // For the log, and so without the access token.
+    std::string ToString() const;
 
     BRACKWELL_KEYS(FBUserId, FBAccessToken, ItemType, BoostType, Amount, BuyRequestDate, EpisodeId);
 };
@@ -90,7 +93,8 @@ struct BoughtCoinsData {
     std::int64_t OfflineUserId = 0;
     Guid OfflineUserIdKey;
 
-    BRACKWELL_KEYS(FBUserId, FBAccessToken, Store, TransactionID, ProductId, CoinsAmount, Currency, Price, PurchaseToken, ReceiptData, OfflineUserId, OfflineUserIdKey);
+    BRACKWELL_KEYS(FBUserId, FBAccessToken, Store, TransactionID, ProductId, CoinsAmount, Currency, Price,
+                   PurchaseToken, ReceiptData, OfflineUserId, OfflineUserIdKey);
 };
 
 struct BoughtCoinsResponse {
@@ -146,7 +150,8 @@ struct ReportErrorData {
     bool ManualReport = false;
     Brackwell::GameStatus GameStatus{};
 
-    BRACKWELL_KEYS(UserId, LogsList, Device, CurrentLocation, CurrentEpisode, ExtraProperties, UserName, ManualReport, GameStatus);
+    BRACKWELL_KEYS(UserId, LogsList, Device, CurrentLocation, CurrentEpisode, ExtraProperties, UserName,
+                   ManualReport, GameStatus);
 };
 
 }  // namespace VEY::Brackwell

@@ -18,7 +18,8 @@ struct LocationProgressSync {
     DateTime FirstAttemptDate = kMinDate;
     DateTime LastPlayDate = kMinDate;
 
-    BRACKWELL_KEYS(LocationId, Score, StarsCount, AttemptsCount, CompletionsCount, ReplaysCount, FirstCompletionDate, FirstAttemptDate, LastPlayDate);
+    BRACKWELL_KEYS(LocationId, Score, StarsCount, AttemptsCount, CompletionsCount, ReplaysCount,
+                   FirstCompletionDate, FirstAttemptDate, LastPlayDate);
 };
 
 struct SyncData {
@@ -27,8 +28,10 @@ struct SyncData {
     std::uint8_t LastUnlockedEpisodeId = 0;
     DateTime UnlockEpisodeDate = kMinDate;
     std::int16_t LastCompletedLocationId = 0;
-    Map<std::int16_t, LocationProgressSync> LocationsProgressSync = Map<std::int16_t, LocationProgressSync>::Empty();
-    Map<std::int16_t, CollectionProgress> CollectionsProgress = Map<std::int16_t, CollectionProgress>::Empty();
+    Map<std::int16_t, LocationProgressSync> LocationsProgressSync =
+        Map<std::int16_t, LocationProgressSync>::Empty();
+    Map<std::int16_t, CollectionProgress> CollectionsProgress =
+        Map<std::int16_t, CollectionProgress>::Empty();
     DateTime LastSyncDate = kMinDate;  // kMinDate asks the server for everything
     String Message;
     String FirstName;
@@ -45,7 +48,11 @@ struct SyncData {
     Guid OfflineUserIdKey;
     Brackwell::SyncError SyncError{};
 
-    BRACKWELL_KEYS(FBUserId, FBAccessToken, LastUnlockedEpisodeId, UnlockEpisodeDate, LastCompletedLocationId, LocationsProgressSync, CollectionsProgress, LastSyncDate, Message, FirstName, kNoMember, FireflyLevelsAdded, kNoMember, LivesClaimed, LivesCollections, kNoMember, Friends, InstallDate, CoinsOwned, DeviceData, InstallSourceId, InstallSource, OfflineUserId, OfflineUserIdKey, SyncError);
+    BRACKWELL_KEYS(FBUserId, FBAccessToken, LastUnlockedEpisodeId, UnlockEpisodeDate, LastCompletedLocationId,
+                   LocationsProgressSync, CollectionsProgress, LastSyncDate, Message, FirstName, kNoMember,
+                   FireflyLevelsAdded, kNoMember, LivesClaimed, LivesCollections, kNoMember, Friends,
+                   InstallDate, CoinsOwned, DeviceData, InstallSourceId, InstallSource, OfflineUserId,
+                   OfflineUserIdKey, SyncError);
 };
 
 }  // namespace VEY::Brackwell

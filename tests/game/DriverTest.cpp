@@ -100,8 +100,9 @@ TEST_F(DriverTest, WaitRunsFramesAndSkipOnlyMovesTheCalendar) {
 
 TEST_F(DriverTest, AnswersBadCommandsAndGoesOn) {
     Start();
-    for (const char* line : {"", "dance", "wait", "wait -1", "wait nan", "wait 1e300", "tap", "tap Nobody", "tap \xff",
-                             "swipe 1 2 3", "key Escapade", "resize 0 0", "shot /dev/null/shot.png"}) {
+    for (const char* line :
+         {"", "dance", "wait", "wait -1", "wait nan", "wait 1e300", "tap", "tap Nobody", "tap \xff",
+          "swipe 1 2 3", "key Escapade", "resize 0 0", "shot /dev/null/shot.png"}) {
         EXPECT_THAT(driver->Execute(line), StartsWith(R"({"ok":false,"error":")")) << line;
     }
     EXPECT_EQ(driver->Execute("resize 800 600"), R"({"ok":true})");
@@ -119,7 +120,8 @@ TEST_F(DriverTest, StateHandsOverEachErrorOnce) {
 TEST_F(DriverTest, ARequestIsAnsweredByTheNextFrame) {
     Start();
     const auto test = [this] {
-        const Platform::WebRequest request = Game::Services().http.Get(Game::ServerUrl() + "TestConnection.ashx");
+        const Platform::WebRequest request =
+            Game::Services().http.Get(Game::ServerUrl() + "TestConnection.ashx");
         driver->Step();
         return request.IsDone() ? request.Error() : "still under way";
     };
@@ -133,7 +135,8 @@ TEST_F(DriverTest, ARequestIsAnsweredByTheNextFrame) {
 TEST_F(DriverTest, ClosingTheWindowSavesButAPowerCutDoesNot) {
     const auto startWithSaver = [this] {
         Start();
-        Game::OnWindowClosed(AddBox("Saver", {}, 0).Get<HitBox>(), [] { Game::Services().data.Write("note", {}); });
+        Game::OnWindowClosed(AddBox("Saver", {}, 0).Get<HitBox>(),
+                             [] { Game::Services().data.Write("note", {}); });
     };
     startWithSaver();
     driver->Kill();

@@ -31,7 +31,7 @@ answers=$(printf 'wait 0.1\ndance\nstate\n' | "$bin/brackwell-drive" --seed 3 --
 
 # The content check names the file and what is wrong in it.
 mkdir -p "$scratch"/{src,assets/resources/templates}
-ln -s "$assets/resources/sprites.json" "$scratch/assets/resources/"
+ln -s "$assets/resources/sprites.json" "$assets/resources/sounds" "$scratch/assets/resources/"
 echo 'Sprite::Named("cards/" + name); AudioClip::Named("Sounds_Lost");' >"$scratch/src/Card.cpp"
 refuses 'Card.cpp:1: error: cannot read the resource "sounds/Sounds_Lost' "$bin/brackwell-check" "$scratch"/{assets,src}
 rm "$scratch/src/Card.cpp"

@@ -19,9 +19,13 @@ constexpr double kRoundingSlack = 1;
 constexpr Point kRight{1, 0};
 constexpr Point kDown{0, 1};
 
-std::int16_t Rounded(double value) { return static_cast<std::int16_t>(std::lround(value)); }
+std::int16_t Rounded(double value) {
+    return static_cast<std::int16_t>(std::lround(value));
+}
 
-double Dot(Point a, Point b) { return a.X * b.X + a.Y * b.Y; }
+double Dot(Point a, Point b) {
+    return a.X * b.X + a.Y * b.Y;
+}
 
 // How far a card reaches from its centre in a direction.
 double Reach(Pose pose, Point direction) {
@@ -39,7 +43,8 @@ bool Overlap(Pose a, Pose b) {
 }
 
 const LoadedFeatureData2* MotionOf(const LoadedCardData2& card) {
-    const auto found = std::ranges::find(card.Features, CardFeatureType::MovingCard, &LoadedFeatureData2::Type);
+    const auto found =
+        std::ranges::find(card.Features, CardFeatureType::MovingCard, &LoadedFeatureData2::Type);
     return found == card.Features.end() ? nullptr : &*found;
 }
 
@@ -58,7 +63,9 @@ void Place(LoadedCardData2& card, Pose pose) {
     card.Rotation = Rounded(std::remainder(pose.Turn, 360));
 }
 
-std::int16_t SlideValue(double pixels) { return Rounded(pixels * kSlideUnitsPerPixel); }
+std::int16_t SlideValue(double pixels) {
+    return Rounded(pixels * kSlideUnitsPerPixel);
+}
 
 Pose PoseOf(const LoadedCardData2& card, int layout) {
     const Pose first{{(card.X - kPlaygroundInLayout.X) / kLayoutPixelsPerPixel,
@@ -79,7 +86,9 @@ bool IsOnBoard(Pose pose) {
            std::abs(pose.Centre.Y) + Reach(pose, kDown) <= kBoardHeight / 2 + kRoundingSlack;
 }
 
-int LayoutCount(const LoadedLocationData2& level) { return std::ranges::any_of(level.Cards, MotionOf) ? 2 : 1; }
+int LayoutCount(const LoadedLocationData2& level) {
+    return std::ranges::any_of(level.Cards, MotionOf) ? 2 : 1;
+}
 
 bool IsFreeAtFirst(const LoadedLocationData2& level, const LoadedCardData2& card) {
     return std::ranges::none_of(level.Cards, [&](const LoadedCardData2& other) {

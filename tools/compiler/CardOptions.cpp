@@ -17,7 +17,9 @@ struct Setting {
         if (Name.size() < word.size()) Value = word.substr(Name.size() + 1);
     }
 
-    int IntegerOr(int usual, int least, int most) const { return Value ? ParseInteger(*Value, least, most) : usual; }
+    int IntegerOr(int usual, int least, int most) const {
+        return Value ? ParseInteger(*Value, least, most) : usual;
+    }
 
     std::string_view Required() const {
         if (!Value) Refuse("\"{0}\" needs a value, as in {0}=3", Name);
@@ -70,7 +72,8 @@ void AddFeature(CardSource& card, std::string_view word) {
 
     const int value = kind->Usual ? setting.IntegerOr(*kind->Usual, kind->Least, kind->Most)
                                   : ParseInteger(setting.Required(), kind->Least, kind->Most);
-    LoadedFeatureData2 feature{.Type = kind->Type, .Value = static_cast<std::int16_t>(value), .Skin = kind->Skin};
+    LoadedFeatureData2 feature{
+        .Type = kind->Type, .Value = static_cast<std::int16_t>(value), .Skin = kind->Skin};
     if (kind->Type == MovingCard) {
         if (std::ranges::count(card.Card.Features, MovingCard, &LoadedFeatureData2::Type) > 0) {
             Refuse("a card can move in only one way");

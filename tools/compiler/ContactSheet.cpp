@@ -58,10 +58,11 @@ std::string DrawContactSheet(std::span<const EpisodeSource> episodes) {
         }
     }
     const int rows = (count + kColumns - 1) / kColumns;
-    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{:.0f}" height="{:.0f}" )"
-                       R"(font-family="sans-serif" font-weight="bold" text-anchor="middle">)"
-                       R"svg(<rect width="100%" height="100%" fill="#122"/><g transform="scale({})">{}</g></svg>)svg",
-                       kColumns * kCellWidth * kScale, rows * kCellHeight * kScale, kScale, boards);
+    return fmt::format(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="{:.0f}" height="{:.0f}" )"
+        R"(font-family="sans-serif" font-weight="bold" text-anchor="middle">)"
+        R"svg(<rect width="100%" height="100%" fill="#122"/><g transform="scale({})">{}</g></svg>)svg",
+        kColumns * kCellWidth * kScale, rows * kCellHeight * kScale, kScale, boards);
 }
 
 }  // namespace VEY::Brackwell::Compiler

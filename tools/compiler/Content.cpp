@@ -31,14 +31,16 @@ void CheckEpisodes(const std::vector<EpisodeSource>& episodes) {
     int nextEpisode = 1;
     int nextLevel = 1;
     for (const EpisodeSource& episode : episodes) {
-        if (episode.Id != nextEpisode) Refuse("{}: expected episode {}, not {}", episode.Place, nextEpisode, episode.Id);
+        if (episode.Id != nextEpisode)
+            Refuse("{}: expected episode {}, not {}", episode.Place, nextEpisode, episode.Id);
         ++nextEpisode;
         for (const LevelSource& level : episode.Levels) {
             try {
                 if (level.Entry.Id != nextLevel) Refuse("expected level {} here", nextLevel);
                 CheckLevel(level);
             } catch (const ContentError& error) {
-                refusals.push_back(fmt::format("{}: level {}: {}", level.Place, level.Entry.Id, error.what()));
+                refusals.push_back(
+                    fmt::format("{}: level {}: {}", level.Place, level.Entry.Id, error.what()));
             }
             nextLevel = level.Entry.Id + 1;
         }
@@ -47,7 +49,8 @@ void CheckEpisodes(const std::vector<EpisodeSource>& episodes) {
 }
 
 void AddEpisode(Content& content, const EpisodeSource& source) {
-    MainEpisodeData2 entry{.Id = source.Id, .Name = source.Name, .MapLayoutId = static_cast<std::uint8_t>(source.Id)};
+    MainEpisodeData2 entry{
+        .Id = source.Id, .Name = source.Name, .MapLayoutId = static_cast<std::uint8_t>(source.Id)};
     EpisodeData data{.Id = source.Id};
     for (const LevelSource& level : source.Levels) {
         entry.Locations.push_back(level.Entry);
@@ -85,7 +88,8 @@ Content Compile(const fs::path& folder) {
 
 void WriteAssets(const Content& content, const fs::path& assets) {
     for (const EpisodeData& episode : content.Episodes) {
-        WriteFile(assets / fmt::format("episodes/{0:03}/EpisodeData{0:03}.resource", episode.Id), EncodeEnveloped(episode));
+        WriteFile(assets / fmt::format("episodes/{0:03}/EpisodeData{0:03}.resource", episode.Id),
+                  EncodeEnveloped(episode));
     }
     WriteFile(assets / "resources/AppInitData.bytes", Encode(content.AppInit));
     WriteFile(assets / "Intro.bytes", EncodeEnveloped(content.Intro));

@@ -15,11 +15,14 @@ constexpr int kMostItemsInACollection = 4;
 
 // The keys that the game looks up, each with the amount that it asks the price of, if any.
 constexpr std::pair<const char*, std::int16_t> kNeededOffers[] = {
-    {"LivesRefill", 5},      {"EpisodeUnlock", 1},   {"Undo", 1},        {"Boost_AddMoves", 0}, {"Boost_UnblockCards", 0},
-    {"Boost_PlaceJoker", 0}, {"Boost_ShowCards", 0}, {"Boost_Broom", 0}, {"Boost_Tornado", 0},
+    {"LivesRefill", 5},     {"EpisodeUnlock", 1},      {"Undo", 1},
+    {"Boost_AddMoves", 0},  {"Boost_UnblockCards", 0}, {"Boost_PlaceJoker", 0},
+    {"Boost_ShowCards", 0}, {"Boost_Broom", 0},        {"Boost_Tornado", 0},
 };
 
-std::int16_t LastLevel(const Content& content) { return content.Main.Episodes.back().Locations.back().Id; }
+std::int16_t LastLevel(const Content& content) {
+    return content.Main.Episodes.back().Locations.back().Id;
+}
 
 void AddUnlock(Content& content, Unlock unlock) {
     // The map has room for one prize beside a level.
@@ -30,7 +33,8 @@ void AddUnlock(Content& content, Unlock unlock) {
 }
 
 const LoadedBoostData2* FindBooster(const Content& content, GameRewardType type) {
-    const auto found = std::ranges::find(content.Main.Boosts, type, [](const auto& boost) { return boost.Reward->Type; });
+    const auto found =
+        std::ranges::find(content.Main.Boosts, type, [](const auto& boost) { return boost.Reward->Type; });
     return found == content.Main.Boosts.end() ? nullptr : &*found;
 }
 
@@ -75,7 +79,8 @@ void ReadShop(const Path& file, Content& content) {
     for (const auto& [key, amount] : kNeededOffers) {
         const ShopItem* item = items.Find(key);
         if (!item) Refuse("{}: {} is missing", file.string(), key);
-        if (amount != 0 && !item->Bundles.contains(amount)) Refuse("{}: {} needs an offer of {}", file.string(), key, amount);
+        if (amount != 0 && !item->Bundles.contains(amount))
+            Refuse("{}: {} needs an offer of {}", file.string(), key, amount);
     }
 }
 
@@ -86,7 +91,8 @@ void ReadBoosters(const Path& file, Content& content) {
         ParseName<BoostType>(ToString(reward.Type));
         if (FindBooster(content, reward.Type)) Refuse("{} is listed twice", ToString(reward.Type));
         line.Expect("after");
-        content.Main.Boosts.push_back({.LocationUnlocked = line.Integer(0, LastLevel(content)), .Reward = reward});
+        content.Main.Boosts.push_back(
+            {.LocationUnlocked = line.Integer(0, LastLevel(content)), .Reward = reward});
     });
 }
 
@@ -100,7 +106,8 @@ void ReadCardsOfLife(const Path& file, Content& content) {
         ++next;
         line.Expect("at");
         const List<LoadedMainLocationData2>& before = episodes[episode - 2].Locations;
-        AddUnlock(content, {.LocationId = line.Integer(before.front().Id, before.back().Id), .RewardId = episode});
+        AddUnlock(content,
+                  {.LocationId = line.Integer(before.front().Id, before.back().Id), .RewardId = episode});
     });
     if (next <= episodes.size()) Refuse("{}: episode {} has no Card of Life", file.string(), next);
 }
@@ -110,13 +117,16 @@ void ReadCollections(const Path& file, Content& content) {
     ForEachLine(file, [&](SourceLine& line) {
         line.Expect("collection");
         CollectionLD collection{.CollectionId = line.Integer<std::uint8_t>(1)};
-        if (collection.CollectionId != collections.size() + 1) Refuse("expected collection {} here", collections.size() + 1);
+        if (collection.CollectionId != collections.size() + 1)
+            Refuse("expected collection {} here", collections.size() + 1);
         line.Expect("at");
         do {
             if (++collection.ItemsCount > kMostItemsInACollection) {
                 Refuse("a collection has at most {} items", kMostItemsInACollection);
             }
-            AddUnlock(content, {.LocationId = line.Integer(1, LastLevel(content)), .RewardId = collection.CollectionId, .ItemId = collection.ItemsCount});
+            AddUnlock(content, {.LocationId = line.Integer(1, LastLevel(content)),
+                                .RewardId = collection.CollectionId,
+                                .ItemId = collection.ItemsCount});
         } while (line.NumberIsNext());
         line.Expect("pays");
         ReadCollectionReward(line, content, collection);
@@ -138,7 +148,8 @@ void ReadIntro(const Path& file, Content& content) {
             intro.Tips.push_back({.LocationId = line.Integer(0, LastLevel(content)), .Text = line.Rest()});
         }
     });
-    if (intro.News.empty() || intro.Feedback.empty() || std::ranges::count(intro.Tips, 0, &TipData::LocationId) == 0) {
+    if (intro.News.empty() || intro.Feedback.empty() ||
+        std::ranges::count(intro.Tips, 0, &TipData::LocationId) == 0) {
         Refuse("{}: a new player needs a news item, a comment and a tip for level 0", file.string());
     }
 }

@@ -14,7 +14,8 @@ constexpr int kFirstLevelWithCombos = 11;
 template <class Predicate>
 int CountFeatures(const LevelSource& level, Predicate matches) {
     int count = 0;
-    for (const CardSource& source : level.Cards) count += std::ranges::count_if(source.Card.Features, matches);
+    for (const CardSource& source : level.Cards)
+        count += std::ranges::count_if(source.Card.Features, matches);
     return count;
 }
 
@@ -23,7 +24,8 @@ void CheckBasics(const LevelSource& level) {
     if (level.Cards.empty()) Refuse("it has no cards");
     if (level.Location.DeckCards < 0) Refuse("it has no \"deck\" line");
     if (stars.empty()) Refuse("it has no \"stars\" line");
-    if (std::ranges::adjacent_find(stars, std::greater_equal()) != stars.end()) Refuse("its star scores must rise");
+    if (std::ranges::adjacent_find(stars, std::greater_equal()) != stars.end())
+        Refuse("its star scores must rise");
 }
 
 void CheckOnScreen(const LevelSource& level) {
@@ -31,8 +33,8 @@ void CheckOnScreen(const LevelSource& level) {
         for (std::size_t i = 0; i < level.Cards.size(); ++i) {
             const Pose pose = PoseOf(level.Location.Cards[i], layout);
             if (IsOnBoard(pose)) continue;
-            Refuse("{} {} off screen, at {:.0f} {:.0f}", level.Cards[i].Origin, layout == 0 ? "lies" : "moves",
-                   pose.Centre.X, pose.Centre.Y);
+            Refuse("{} {} off screen, at {:.0f} {:.0f}", level.Cards[i].Origin,
+                   layout == 0 ? "lies" : "moves", pose.Centre.X, pose.Centre.Y);
         }
     }
 }
@@ -41,7 +43,8 @@ void CheckGoals(const LevelSource& level) {
     for (const LoadedObjectiveData2& goal : level.Entry.Objectives) {
         const int most = MostToCollect(level, goal);
         if (goal.Count > most || most == 0) {
-            Refuse("the goal of {} {} cannot be met: there are {} to be had", goal.Count, ToString(goal.Type), most);
+            Refuse("the goal of {} {} cannot be met: there are {} to be had", goal.Count, ToString(goal.Type),
+                   most);
         }
     }
 }
@@ -56,7 +59,8 @@ void CheckReward(const GameRewardData& reward, Releaser releaser) {
     switch (reward.Type) {
         case GameRewardType::NoReward:
         case GameRewardType::ShowCards:
-        case GameRewardType::AdditionalScore: Refuse("a level cannot play the reward {}", ToString(reward.Type));
+        case GameRewardType::AdditionalScore:
+            Refuse("a level cannot play the reward {}", ToString(reward.Type));
         case GameRewardType::UnblockCards: return onlyFrom(Releaser::Key, "a key or scissors");
         case GameRewardType::SwapCard: return onlyFrom(Releaser::Countdown, "a count-down");
         case GameRewardType::RemoveCard: return onlyFrom(Releaser::BombOrWater, "a bomb or water");
@@ -75,21 +79,24 @@ Releaser ReleaserOf(CardFeatureType type) {
 
 void CheckRewards(const LevelSource& level) {
     for (const GameEventData& event : level.Location.Events) {
-        CheckReward(*event.GameReward, event.Type == GameEventType::OnCardTimer ? Releaser::Countdown : Releaser::Other);
+        CheckReward(*event.GameReward,
+                    event.Type == GameEventType::OnCardTimer ? Releaser::Countdown : Releaser::Other);
         if (event.Trigger->Type == TriggerType::Combo && level.Entry.Id < kFirstLevelWithCombos) {
             Refuse("a combo event never fires before level {}", kFirstLevelWithCombos);
         }
     }
     for (const CardSource& source : level.Cards) {
         for (const LoadedFeatureData2& feature : source.Card.Features) {
-            if (feature.Reward) Within(source.Origin, [&] { CheckReward(*feature.Reward, ReleaserOf(feature.Type)); });
+            if (feature.Reward)
+                Within(source.Origin, [&] { CheckReward(*feature.Reward, ReleaserOf(feature.Type)); });
         }
     }
 }
 
 void CheckCounters(const LevelSource& level) {
     const auto counts = [](const LoadedFeatureData2& feature) {
-        return feature.Type == CardFeatureType::Counter || feature.Type == CardFeatureType::MovingCountingBlocker ||
+        return feature.Type == CardFeatureType::Counter ||
+               feature.Type == CardFeatureType::MovingCountingBlocker ||
                feature.Type == CardFeatureType::MovingCard;
     };
     const auto isWater = [](const LoadedFeatureData2& feature) {
@@ -100,10 +107,13 @@ void CheckCounters(const LevelSource& level) {
         if (event.GameReward->Type != GameRewardType::IncreaseCounter) continue;
         isCounted |= event.Type == GameEventType::Direct;
         // Water rises by one whatever the step, but an undo lowers it by the step.
-        if (event.GameReward->Value != 1 && CountFeatures(level, isWater) > 0) Refuse("water needs a counter step of 1");
+        if (event.GameReward->Value != 1 && CountFeatures(level, isWater) > 0)
+            Refuse("water needs a counter step of 1");
     }
     if (!isCounted && CountFeatures(level, counts) > 0) {
-        Refuse("bombs, water, frogs and moving cards need a counter event, such as \"event every-move 1 IncreaseCounter\"");
+        Refuse(
+            "bombs, water, frogs and moving cards need a counter event, such as \"event every-move 1 "
+            "IncreaseCounter\"");
     }
 }
 
@@ -129,7 +139,8 @@ public:
 
     const LoadedFeatureData2* BlockerOf(const LoadedCardData2& card) {
         for (const LoadedFeatureData2& feature : card.Features) {
-            if (feature.Type == CardFeatureType::Blocked && feature.Value > opened_[feature.Skin]) return &feature;
+            if (feature.Type == CardFeatureType::Blocked && feature.Value > opened_[feature.Skin])
+                return &feature;
         }
         return nullptr;
     }
@@ -149,7 +160,8 @@ private:
     void Release(const LoadedFeatureData2& feature) {
         if (!feature.Reward) return;
         if (feature.Reward->Type == GameRewardType::Scissors) opened_[kRoseSkin] += feature.Reward->Value;
-        if (feature.Reward->Type == GameRewardType::UnblockCards) opened_[feature.Skin] += feature.Reward->Value;
+        if (feature.Reward->Type == GameRewardType::UnblockCards)
+            opened_[feature.Skin] += feature.Reward->Value;
     }
 
     bool IsEverFree(const LoadedCardData2& card) const {
@@ -182,14 +194,17 @@ int MostToCollect(const LevelSource& level, const LoadedObjectiveData2& goal) {
     const int cards = static_cast<int>(level.Cards.size());
     switch (goal.Type) {
         case ObjectiveType::Butterflies:
-            return CountFeatures(level, [](const auto& feature) { return feature.Type == CardFeatureType::Butterfly; });
-        case ObjectiveType::Combos: return level.Entry.Id < kFirstLevelWithCombos ? 0 : std::max(0, cards - goal.Value + 1);
+            return CountFeatures(
+                level, [](const auto& feature) { return feature.Type == CardFeatureType::Butterfly; });
+        case ObjectiveType::Combos:
+            return level.Entry.Id < kFirstLevelWithCombos ? 0 : std::max(0, cards - goal.Value + 1);
         default: return cards;
     }
 }
 
 void CheckLevel(const LevelSource& level) {
-    for (const auto check : {CheckBasics, CheckOnScreen, CheckGoals, CheckRewards, CheckCounters, CheckKeys}) check(level);
+    for (const auto check : {CheckBasics, CheckOnScreen, CheckGoals, CheckRewards, CheckCounters, CheckKeys})
+        check(level);
 }
 
 }  // namespace VEY::Brackwell::Compiler

@@ -43,7 +43,9 @@ SoundSequenceData ReadSequence(Json members) {
         return value;
     };
     const auto number = [&](const char* name) { return take(name, 0.0F); };
-    const auto text = [&](const char* name) { return members.contains(name) ? String(take(name, std::string())) : String(); };
+    const auto text = [&](const char* name) {
+        return members.contains(name) ? String(take(name, std::string())) : String();
+    };
     const SoundSequenceData sequence{
         .Type = ParseName<SoundType>(text("Type")),
         .Media = text("Media"),
@@ -70,7 +72,8 @@ SoundSequenceData ReadSequence(Json members) {
 
 }  // namespace
 
-List<MapLayoutData2> ReadMapLayouts(const std::filesystem::path& file, const List<MainEpisodeData2>& episodes) {
+List<MapLayoutData2> ReadMapLayouts(const std::filesystem::path& file,
+                                    const List<MainEpisodeData2>& episodes) {
     List<MapLayoutData2> layouts;
     ForEachEpisode(file, episodes, [&](const MainEpisodeData2& episode, const Json& spots) {
         if (spots.size() < episode.Locations.size()) {
@@ -78,9 +81,10 @@ List<MapLayoutData2> ReadMapLayouts(const std::filesystem::path& file, const Lis
         }
         MapLayoutData2& layout = layouts.emplace_back(MapLayoutData2{.Id = episode.MapLayoutId});
         for (const Json& spot : spots) {
-            layout.Positions.push_back({.Id = static_cast<std::int16_t>(layout.Positions.size() + 1),
-                                        .PositionX = ToLayout(spot.at(0), kPaintedPageSize.X, kPageMiddleInLayout.X),
-                                        .PositionY = ToLayout(spot.at(1), kPaintedPageSize.Y, kPageMiddleInLayout.Y)});
+            layout.Positions.push_back(
+                {.Id = static_cast<std::int16_t>(layout.Positions.size() + 1),
+                 .PositionX = ToLayout(spot.at(0), kPaintedPageSize.X, kPageMiddleInLayout.X),
+                 .PositionY = ToLayout(spot.at(1), kPaintedPageSize.Y, kPageMiddleInLayout.Y)});
         }
     });
     return layouts;

@@ -17,9 +17,13 @@ constexpr int kMostRowsInAPeak = 10;
 constexpr double kUsualStep = kCardWidth + 8;
 constexpr double kUsualDrop = 78;
 
-Point ReadPoint(SourceLine& line) { return {line.Number(), line.Number()}; }
+Point ReadPoint(SourceLine& line) {
+    return {line.Number(), line.Number()};
+}
 
-double NumberOr(SourceLine& line, double usual) { return line.NumberIsNext() ? line.Number() : usual; }
+double NumberOr(SourceLine& line, double usual) {
+    return line.NumberIsNext() ? line.Number() : usual;
+}
 
 void AddRow(Poses& poses, int count, Point middle, Point step) {
     for (int i = 0; i < count; ++i) {
@@ -86,7 +90,9 @@ std::vector<int> ParseChoice(std::string_view list, int count) {
 std::vector<CardSource> ReadShape(SourceLine& line) {
     std::vector<CardSource> cards;
     const auto add = [&](Pose pose, bool isMirrored) {
-        cards.push_back({.Origin = fmt::format("card {} of {}", cards.size() + 1, line.Place()), .At = pose, .IsMirrored = isMirrored});
+        cards.push_back({.Origin = fmt::format("card {} of {}", cards.size() + 1, line.Place()),
+                         .At = pose,
+                         .IsMirrored = isMirrored});
     };
     const Poses poses = ReadPoses(line);
     for (const Pose& pose : poses) add(pose, false);

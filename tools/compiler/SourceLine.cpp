@@ -17,7 +17,8 @@ template <class T>
 T Parse(std::string_view word, T least, T most, std::string_view kind) {
     T value{};
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error == std::errc() && end == word.data() + word.size() && value >= least && value <= most) return value;
+    if (error == std::errc() && end == word.data() + word.size() && value >= least && value <= most)
+        return value;
     Refuse("expected {} from {} to {}, not \"{}\"", kind, least, most, word);
 }
 
@@ -31,9 +32,13 @@ void Within(std::string_view place, const std::function<void()>& work) {
     }
 }
 
-double ParseNumber(std::string_view word, double least, double most) { return Parse(word, least, most, "a number"); }
+double ParseNumber(std::string_view word, double least, double most) {
+    return Parse(word, least, most, "a number");
+}
 
-int ParseInteger(std::string_view word, int least, int most) { return Parse(word, least, most, "a whole number"); }
+int ParseInteger(std::string_view word, int least, int most) {
+    return Parse(word, least, most, "a whole number");
+}
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
     std::vector<std::string_view> parts;
@@ -43,15 +48,20 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     return parts;
 }
 
-SourceLine::SourceLine(std::string place, std::string text) : place_(std::move(place)), rest_(std::move(text)) {
+SourceLine::SourceLine(std::string place, std::string text)
+    : place_(std::move(place)), rest_(std::move(text)) {
     rest_.resize(std::min(rest_.find('#'), rest_.size()));
     rest_.erase(rest_.find_last_not_of(kBlanks) + 1);
     rest_.erase(0, rest_.find_first_not_of(kBlanks));
 }
 
-std::string_view SourceLine::NextWord() const { return std::string_view(rest_).substr(0, rest_.find_first_of(kBlanks)); }
+std::string_view SourceLine::NextWord() const {
+    return std::string_view(rest_).substr(0, rest_.find_first_of(kBlanks));
+}
 
-bool SourceLine::NumberIsNext() const { return rest_.find_first_of("-.0123456789") == 0; }
+bool SourceLine::NumberIsNext() const {
+    return rest_.find_first_of("-.0123456789") == 0;
+}
 
 std::string SourceLine::Word() {
     if (AtEnd()) Refuse("the line ends too soon");
@@ -79,7 +89,9 @@ std::string SourceLine::Rest() {
     return std::exchange(rest_, {});
 }
 
-double SourceLine::Number() { return ParseNumber(Word(), -kLargestNumber, kLargestNumber); }
+double SourceLine::Number() {
+    return ParseNumber(Word(), -kLargestNumber, kLargestNumber);
+}
 
 std::string ReadFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);

@@ -10,8 +10,9 @@ int main(int argc, char** argv) {
     if (argc < 2 || (argc > 3 && !wantsSheet) || argv[1][0] == '-') {
         fmt::print(stderr,
                    "Usage: brackwell-content SOURCES [ASSETS | --sheet FILE.svg]\n"
-                   "Checks the levels and tables in the folder SOURCES and, given ASSETS, writes the game's files there.\n"
-"With --sheet it draws every board into one picture.\n");
+                   "Checks the levels and tables in the folder SOURCES and, given ASSETS, writes the game's "
+                   "files there.\n"
+                   "With --sheet it draws every board into one picture.\n");
         return EXIT_FAILURE;
     }
     try {

@@ -126,10 +126,12 @@ std::vector<std::string> ReadWindows() {
 }
 
 std::optional<GameState::Level> ReadLevel() {
-    if (!PlayScript::Inst || GameControllerScript::Inst->GameStatus() != GameStatus::Play) return std::nullopt;
+    if (!PlayScript::Inst || GameControllerScript::Inst->GameStatus() != GameStatus::Play)
+        return std::nullopt;
     const PlayScript& play = *PlayScript::Inst;
     const GUIControllerScript& gui = *GUIControllerScript::Inst;
-    const bool tapsCount = play.AcceptsMoves() && !gui.IsAnyWindowOpen() && gui.ClosingWindows.empty() && !gui.IsGameMenuPanelShown();
+    const bool tapsCount = play.AcceptsMoves() && !gui.IsAnyWindowOpen() && gui.ClosingWindows.empty() &&
+                           !gui.IsGameMenuPanelShown();
     const bool lastCardIsFlying = play.cards.empty() && play.CardIsBeingPlayed();
 
     GameState::Level level;

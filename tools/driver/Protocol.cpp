@@ -64,27 +64,18 @@ Json ToJson(const GameState::Player& player) {
 }
 
 Json ToJson(const GameState::Level& level) {
-    return {{"ready", level.ready},
-            {"score", level.score},
-            {"combo", level.combo},
-            {"deck", level.deck},
-            {"joker", level.joker},
-            {"undoGroups", level.undoGroups},
-            {"layout", level.layout},
-            {"dock", {{"rank", level.dock.rank}, {"suit", level.dock.suit}}},
-            {"goals", ToJson(level.goals)},
-            {"cards", ToJson(level.cards)}};
+    return {{"ready", level.ready},         {"score", level.score},
+            {"combo", level.combo},         {"deck", level.deck},
+            {"joker", level.joker},         {"undoGroups", level.undoGroups},
+            {"layout", level.layout},       {"dock", {{"rank", level.dock.rank}, {"suit", level.dock.suit}}},
+            {"goals", ToJson(level.goals)}, {"cards", ToJson(level.cards)}};
 }
 
 Json ToJson(const GameState& state) {
-    return {{"status", state.status},
-            {"episode", state.episode},
-            {"location", state.location},
-            {"windows", state.windows},
-            {"buttons", ToJson(state.buttons)},
-            {"texts", state.texts},
-            {"player", ToJson(state.player)},
-            {"level", state.level ? ToJson(*state.level) : Json()}};
+    return {{"status", state.status},           {"episode", state.episode},
+            {"location", state.location},       {"windows", state.windows},
+            {"buttons", ToJson(state.buttons)}, {"texts", state.texts},
+            {"player", ToJson(state.player)},   {"level", state.level ? ToJson(*state.level) : Json()}};
 }
 
 // Empty unless every word is a number that a command could take.

@@ -23,7 +23,8 @@ bool PathEndsWith(const Object& object, std::string_view end) {
     if (!end.ends_with(object.name)) return false;
     end.remove_suffix(object.name.size());
     if (end.empty()) return true;
-    return end.ends_with('/') && object.Parent() && PathEndsWith(*object.Parent(), end.substr(0, end.size() - 1));
+    return end.ends_with('/') && object.Parent() &&
+           PathEndsWith(*object.Parent(), end.substr(0, end.size() - 1));
 }
 
 bool Overlap(Rect a, Rect b) {
@@ -100,7 +101,8 @@ std::vector<std::string> VisibleTexts(const Object& branch) {
     for (const Ref<Text>& text : branch.GetInBranch<Text>()) {
         if (text->Opacity() < kFaintestVisible || text->Self().ToWorld().Determinant() == 0) continue;
         std::string shown = text->GetText();
-        if (!shown.empty() && Overlap(text->WorldBounds(), Camera::Main().View())) texts.push_back(std::move(shown));
+        if (!shown.empty() && Overlap(text->WorldBounds(), Camera::Main().View()))
+            texts.push_back(std::move(shown));
     }
     return texts;
 }

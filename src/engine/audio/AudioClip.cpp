@@ -48,7 +48,8 @@ std::optional<float> MeasureSeconds(std::string_view stream) {
 
     while (page && !(page->header[kFlagsAt] & kEndOfStream)) page = TakePage(stream);
     if (!page || rate == 0) return {};
-    return static_cast<float>(LittleEndian(page->header.substr(kSampleCountAt, 8))) / static_cast<float>(rate);
+    return static_cast<float>(LittleEndian(page->header.substr(kSampleCountAt, 8))) /
+           static_cast<float>(rate);
 }
 
 }  // namespace
@@ -68,7 +69,8 @@ AudioClip::AudioClip(std::string name, std::string ogg) {
 AudioClip AudioClip::Named(std::string_view name) {
     auto& clips = World::Use<BuiltInClips>().byName;
     if (const auto known = clips.find(name); known != clips.end()) return known->second;
-    const AudioClip clip(std::string(name), World::Current().ReadResource(fmt::format("sounds/{}.ogg", name)));
+    const AudioClip clip(std::string(name),
+                         World::Current().ReadResource(fmt::format("sounds/{}.ogg", name)));
     clips.emplace(name, clip);
     return clip;
 }

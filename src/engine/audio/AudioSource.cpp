@@ -15,8 +15,11 @@ void AudioSource::Play(float delaySeconds) {
 
 void AudioSource::PlayOneShot(const AudioClip& sound, float volumeScale) {
     if (!sound || !Self().IsActive()) return;
-    Mixer::Main().Add(
-        {.source = this, .clip = sound, .startTime = Time::Now(), .volumeScale = volumeScale, .oneShot = true});
+    Mixer::Main().Add({.source = this,
+                       .clip = sound,
+                       .startTime = Time::Now(),
+                       .volumeScale = volumeScale,
+                       .oneShot = true});
 }
 
 void AudioSource::Stop() {

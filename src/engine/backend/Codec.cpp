@@ -12,7 +12,8 @@ Bitmap DecodePicture(std::string_view bytes) {
 }
 
 void SavePng(Bitmap bitmap, const std::filesystem::path& file) {
-    if (IMG_SavePNG(Sdl::SurfaceOver(bitmap).get(), file.c_str()) != 0) Sdl::Fail("Cannot write " + file.string());
+    if (IMG_SavePNG(Sdl::SurfaceOver(bitmap).get(), file.c_str()) != 0)
+        Sdl::Fail("Cannot write " + file.string());
 }
 
 }  // namespace VEY

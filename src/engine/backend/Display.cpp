@@ -47,8 +47,8 @@ Sdl::Owned<SDL_Window> OpenWindow(const Display::Options& options) {
     Uint32 flags = options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     const auto open = [&](Uint32 more) {
-        return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                options.height, flags | more);
+        return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                options.width, options.height, flags | more);
     };
     // Asking for OpenGL now keeps the renderer from closing the window and opening another.
     SDL_Window* window = open(SDL_WINDOW_OPENGL);
@@ -65,8 +65,9 @@ class RenderTarget {
 public:
     RenderTarget(SDL_Renderer& renderer, int width, int height)
         : renderer_(renderer),
-          texture_(Sdl::Own(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height),
-                            "Cannot make room for a screenshot")) {
+          texture_(Sdl::Own(
+              SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height),
+              "Cannot make room for a screenshot")) {
         if (SDL_SetRenderTarget(&renderer, texture_.get()) != 0) Sdl::Fail("Cannot draw a screenshot");
     }
     ~RenderTarget() { SDL_SetRenderTarget(&renderer_, nullptr); }

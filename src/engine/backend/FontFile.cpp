@@ -30,7 +30,9 @@ OwnedFont Open(const std::filesystem::path& file) {
 }
 
 struct Metrics {
-    Metrics(TTF_Font* font, char32_t code) { TTF_GlyphMetrics32(font, code, &left, &right, &bottom, &top, &advance); }
+    Metrics(TTF_Font* font, char32_t code) {
+        TTF_GlyphMetrics32(font, code, &left, &right, &bottom, &top, &advance);
+    }
 
     int left = 0, right = 0, bottom = 0, top = 0, advance = 0;
 };

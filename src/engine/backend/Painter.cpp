@@ -6,14 +6,17 @@ namespace VEY {
 namespace {
 
 SDL_Color ToBytes(Color color) {
-    const auto byte = [](float channel) { return static_cast<Uint8>(std::clamp(channel, 0.f, 1.f) * 255 + 0.5f); };
+    const auto byte = [](float channel) {
+        return static_cast<Uint8>(std::clamp(channel, 0.f, 1.f) * 255 + 0.5f);
+    };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
 SDL_BlendMode BlendFor(Material material, bool opaqueTexture, std::span<const Vertex> vertices) {
     if (material == Material::Additive) return SDL_BLENDMODE_ADD;
     // Not blending a background saves much of a frame where there is no graphics card.
-    const bool covers = opaqueTexture && std::ranges::all_of(vertices, [](const Vertex& v) { return v.color.a >= 1; });
+    const bool covers =
+        opaqueTexture && std::ranges::all_of(vertices, [](const Vertex& v) { return v.color.a >= 1; });
     return covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
 }
 
@@ -37,7 +40,8 @@ void Painter::Paint(const DrawList& list) {
 void Painter::PaintRun(const DrawList::Run& run, std::span<const Vertex> vertices) {
     const auto placement = textures_.Place(run.texture, run.material == Material::Greyed, run.halvings);
     AddVertices(vertices, placement, BlendFor(run.material, placement.opaque, vertices));
-    for (std::size_t quad = vertices_.size() - vertices.size(); quad < vertices_.size(); quad += kQuadCorners) {
+    for (std::size_t quad = vertices_.size() - vertices.size(); quad < vertices_.size();
+         quad += kQuadCorners) {
         for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(static_cast<int>(quad) + corner);
     }
 }
@@ -72,8 +76,8 @@ void Painter::AddVertices(std::span<const Vertex> vertices, const TextureCache::
 void Painter::Flush() {
     if (!indices_.empty()) {
         SDL_SetTextureBlendMode(texture_, blend_);
-        SDL_RenderGeometry(&renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                           static_cast<int>(indices_.size()));
+        SDL_RenderGeometry(&renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()),
+                           indices_.data(), static_cast<int>(indices_.size()));
     }
     vertices_.clear();
     indices_.clear();

@@ -19,7 +19,8 @@ private:
     void PaintRun(const DrawList::Run& run, std::span<const Vertex> vertices);
     void PaintOverlay(const Overlay::Batch& batch);
     /// Adds to the batch, after sending what it holds if that is drawn differently.
-    void AddVertices(std::span<const Vertex> vertices, const TextureCache::Placement& placement, SDL_BlendMode blend);
+    void AddVertices(std::span<const Vertex> vertices, const TextureCache::Placement& placement,
+                     SDL_BlendMode blend);
     void Flush();
 
     SDL_Renderer& renderer_;

@@ -40,15 +40,16 @@ inline int Pitch(const Bitmap& bitmap) {
 
 /// A surface over the bitmap's own pixels.
 inline Owned<SDL_Surface> SurfaceOver(Bitmap& bitmap) {
-    return Own(SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height, 32, Pitch(bitmap),
-                                                  SDL_PIXELFORMAT_RGBA32),
+    return Own(SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height, 32,
+                                                  Pitch(bitmap), SDL_PIXELFORMAT_RGBA32),
                "Cannot make a surface");
 }
 
 inline Bitmap ToBitmap(SDL_Surface& surface) {
     Bitmap bitmap(surface.w, surface.h);
     SDL_SetSurfaceBlendMode(&surface, SDL_BLENDMODE_NONE);
-    if (SDL_BlitSurface(&surface, nullptr, SurfaceOver(bitmap).get(), nullptr) != 0) Fail("Cannot convert a picture");
+    if (SDL_BlitSurface(&surface, nullptr, SurfaceOver(bitmap).get(), nullptr) != 0)
+        Fail("Cannot convert a picture");
     return bitmap;
 }
 

@@ -41,7 +41,9 @@ struct Rect {
     constexpr Vec2 Centre() const { return (min + max) / 2; }
     /// The point that lies the given fractions of the way from `min` to `max`.
     constexpr Vec2 At(Vec2 fraction) const { return min + Size() * fraction; }
-    constexpr bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+    constexpr bool Contains(Vec2 p) const {
+        return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
+    }
     friend constexpr bool operator==(Rect, Rect) = default;
 };
 

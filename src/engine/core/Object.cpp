@@ -101,7 +101,8 @@ void Object::SetParent(Ref<Object> parent, bool keepWorldPlace) {
         SetDepth(depth);
         const Affine now = ToWorld();
         if (now.Determinant() != 0) {
-            scale = scale * Vec2{world.xAxis.Length() / now.xAxis.Length(), world.yAxis.Length() / now.yAxis.Length()};
+            scale = scale * Vec2{world.xAxis.Length() / now.xAxis.Length(),
+                                 world.yAxis.Length() / now.yAxis.Length()};
         }
     }
     RefreshActivity();

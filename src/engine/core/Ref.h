@@ -41,12 +41,12 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     template <std::convertible_to<T*> Pointer>
-        requires std::is_pointer_v<Pointer>
-    Ref(Pointer target) : target_(target), identity_(target ? target->TrackedAs() : Identity{}) {}
+    requires std::is_pointer_v<Pointer> Ref(Pointer target)
+        : target_(target), identity_(target ? target->TrackedAs() : Identity{}) {}
     Ref(T& target) : target_(&target), identity_(target.TrackedAs()) {}
     template <class U>
-        requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
-    Ref(const Ref<U>& other) : Ref(other.Get()) {}
+    requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other)
+        : Ref(other.Get()) {}
 
     T* Get() const { return identity_.IsAlive() ? target_ : nullptr; }
     explicit operator bool() const { return identity_.IsAlive(); }

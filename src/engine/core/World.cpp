@@ -20,8 +20,8 @@ void Call(Component& component, void (Component::*event)()) {
     try {
         (component.*event)();
     } catch (const std::exception& failure) {
-        Log::ReportException(
-            fmt::format("{} on \"{}\": {}", TypeName(typeid(component)), component.Self().Path(), failure.what()));
+        Log::ReportException(fmt::format("{} on \"{}\": {}", TypeName(typeid(component)),
+                                         component.Self().Path(), failure.what()));
     }
 }
 
@@ -158,7 +158,8 @@ void World::StartNewComponents() {
     unstarted_.resize(kept);
 }
 
-void World::UpdateAll(std::vector<Ref<Component>>& list, void (Component::*update)(), bool Component::*wanted) {
+void World::UpdateAll(std::vector<Ref<Component>>& list, void (Component::*update)(),
+                      bool Component::*wanted) {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < list.size(); ++i) {
         Component* component = list[i].Get();

@@ -44,7 +44,8 @@ public:
     void Step(float realSeconds);
 
     /// Replaces every object that is not persistent with the template "scenes/<name>" at the start of a later
-    /// frame. `onLoaded` runs after the scene's `OnCreate`s and before its `OnStart`s, if `owner` still lives.
+    /// frame. `onLoaded` runs after the scene's `OnCreate`s and before its `OnStart`s, if `owner` still
+    /// lives.
     void LoadScene(std::string name, Ref<Component> owner = {}, std::function<void()> onLoaded = {});
     const std::string& SceneName() const { return sceneName_; }
     bool IsLoadingScene() const { return !sceneRequests_.empty(); }

@@ -23,10 +23,12 @@ struct HalfPlane {
 /// Leaves of a convex polygon what lies inside all the planes.
 void Clip(std::vector<Vertex>& polygon, std::span<const HalfPlane> planes);
 
-/// A convex opening with a soft edge. Clipping on the processor keeps masked quads in the same batch as the rest.
+/// A convex opening with a soft edge. Clipping on the processor keeps masked quads in the same batch as the
+/// rest.
 class Stencil {
 public:
-    /// Things fade out from the inner outline to the outer. Both have as many corners, and run the same way round.
+    /// Things fade out from the inner outline to the outer. Both have as many corners, and run the same way
+    /// round.
     Stencil(std::vector<Vec2> outer, std::vector<Vec2> inner);
 
     /// Appends to `shown` what the opening shows of `quads`.

@@ -22,7 +22,8 @@ float AreaOf(Vec2 corner, Vec2 next, Vec2 previous) {
 int HalvingsFor(std::span<const Vertex> quads, Vec2 textureSize) {
     int halvings = kMostHalvings;
     for (std::size_t i = 0; i < quads.size() && halvings > 0; i += kQuadCorners) {
-        const float texels = AreaOf(quads[i].uv, quads[i + 1].uv, quads[i + 3].uv) * textureSize.x * textureSize.y;
+        const float texels =
+            AreaOf(quads[i].uv, quads[i + 1].uv, quads[i + 3].uv) * textureSize.x * textureSize.y;
         const float pixels = AreaOf(quads[i].position, quads[i + 1].position, quads[i + 3].position);
         const auto needs = [&](int times) {
             const float ratio = kMostTexelsPerPixel * static_cast<float>(1 << (times - 1));
@@ -34,8 +35,10 @@ int HalvingsFor(std::span<const Vertex> quads, Vec2 textureSize) {
 }
 
 bool IsOnScreen(std::span<const Vertex> quad, Vec2 screenSize) {
-    const auto [left, right] = std::minmax({quad[0].position.x, quad[1].position.x, quad[2].position.x, quad[3].position.x});
-    const auto [top, bottom] = std::minmax({quad[0].position.y, quad[1].position.y, quad[2].position.y, quad[3].position.y});
+    const auto [left, right] =
+        std::minmax({quad[0].position.x, quad[1].position.x, quad[2].position.x, quad[3].position.x});
+    const auto [top, bottom] =
+        std::minmax({quad[0].position.y, quad[1].position.y, quad[2].position.y, quad[3].position.y});
     return right > 0 && left < screenSize.x && bottom > 0 && top < screenSize.y;
 }
 

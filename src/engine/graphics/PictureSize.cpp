@@ -33,13 +33,15 @@ PictureSize ReadPng(std::string_view file) {
     // A chunk is its length, its name, its data and a checksum. The first one's data starts with the size.
     constexpr std::size_t kField = 4, kFirstData = kPngSignature.size() + 2 * kField, kLastName = 0x49454e44;
     std::size_t chunk = kPngSignature.size();
-    while (BigEndian(file, chunk + kField, kField) != kLastName) chunk += BigEndian(file, chunk, kField) + 3 * kField;
+    while (BigEndian(file, chunk + kField, kField) != kLastName)
+        chunk += BigEndian(file, chunk, kField) + 3 * kField;
     if (chunk + 3 * kField > file.size()) ThrowCutShort();
     return Checked(BigEndian(file, kFirstData, kField), BigEndian(file, kFirstData + kField, kField));
 }
 
 PictureSize ReadJpeg(std::string_view file) {
-    // A segment is a marker and a length. That of a frame goes on with the precision, the height and the width.
+    // A segment is a marker and a length. That of a frame goes on with the precision, the height and the
+    // width.
     constexpr std::size_t kField = 2, kBaselineFrame = 0xffc0, kProgressiveFrame = 0xffc2;
     for (std::size_t at = kJpegStart.size();; at += kField + BigEndian(file, at + kField, kField)) {
         const std::size_t marker = BigEndian(file, at, kField);

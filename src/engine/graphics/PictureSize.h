@@ -6,7 +6,8 @@
 namespace VEY {
 
 struct PictureSize {
-    /// From a PNG or JPEG file, without decoding it. Throws when it is neither, is cut short, or is absurdly large.
+    /// From a PNG or JPEG file, without decoding it. Throws when it is neither, is cut short, or is absurdly
+    /// large.
     static PictureSize Read(std::span<const std::uint8_t> file);
 
     int width = 0;

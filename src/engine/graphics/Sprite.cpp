@@ -19,7 +19,8 @@ Sprite ReadSprite(const std::string& name, const nlohmann::json& entry) {
     const std::array<int, 2> pixels = entry.at("pixels");
     const std::array<float, 4> border = entry.at("border");
     const std::string file = entry.at("file").get<std::string>().substr(kResourcesPrefix.size());
-    const Texture texture(pixels[0], pixels[1], [file] { return DecodePicture(World::Current().ReadResource(file)); });
+    const Texture texture(pixels[0], pixels[1],
+                          [file] { return DecodePicture(World::Current().ReadResource(file)); });
     return Sprite({.name = name,
                    .texture = texture,
                    .size = pair("size"),
@@ -46,7 +47,8 @@ private:
 
 }  // namespace
 
-Sprite::Sprite(Description description) : description_(std::make_shared<Description>(std::move(description))) {}
+Sprite::Sprite(Description description)
+    : description_(std::make_shared<Description>(std::move(description))) {}
 
 Sprite Sprite::Named(std::string_view name) {
     if (Sprite sprite = Find(name)) return sprite;

@@ -29,7 +29,8 @@ Texture::Texture(int width, int height, std::function<Bitmap()> paint)
 
 Texture Texture::FromEncoded(std::span<const std::uint8_t> bytes) {
     const auto [width, height] = PictureSize::Read(bytes);
-    const auto file = std::make_shared<const std::string>(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    const auto file =
+        std::make_shared<const std::string>(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     return {width, height, [file] { return DecodePicture(*file); }};
 }
 
@@ -43,11 +44,14 @@ Texture Texture::Blank(int width, int height) {
 }
 
 Texture Texture::Cutout(const Texture& colour, const Texture& alpha) {
-    if (!colour || colour.Size() != alpha.Size()) throw std::runtime_error("A picture and its mask differ in size");
-    return {colour.Width(), colour.Height(), [paint = colour.picture_->paint, paintMask = alpha.picture_->paint] {
+    if (!colour || colour.Size() != alpha.Size())
+        throw std::runtime_error("A picture and its mask differ in size");
+    return {colour.Width(), colour.Height(),
+            [paint = colour.picture_->paint, paintMask = alpha.picture_->paint] {
                 Bitmap merged = paint();
                 const Bitmap mask = paintMask();
-                for (std::size_t i = 0; i < merged.pixels.size(); ++i) merged.pixels[i].a = mask.pixels.at(i).g;
+                for (std::size_t i = 0; i < merged.pixels.size(); ++i)
+                    merged.pixels[i].a = mask.pixels.at(i).g;
                 return merged;
             }};
 }

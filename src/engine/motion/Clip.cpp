@@ -12,9 +12,9 @@ struct TrackAttribute {
     Kind kind;
 };
 constexpr TrackAttribute kTrackAttributes[] = {
-    {"x", Kind::X},           {"y", Kind::Y},           {"rotation", Kind::Rotation}, {"scale", Kind::ScaleX},
-    {"scale", Kind::ScaleY},  {"scaleX", Kind::ScaleX}, {"scaleY", Kind::ScaleY},     {"alpha", Kind::Alpha},
-    {"color", Kind::Color},   {"active", Kind::Active}, {"sprite", Kind::Sprite},
+    {"x", Kind::X},          {"y", Kind::Y},           {"rotation", Kind::Rotation}, {"scale", Kind::ScaleX},
+    {"scale", Kind::ScaleY}, {"scaleX", Kind::ScaleX}, {"scaleY", Kind::ScaleY},     {"alpha", Kind::Alpha},
+    {"color", Kind::Color},  {"active", Kind::Active}, {"sprite", Kind::Sprite},
 };
 
 KeyValue BlankValue(Kind kind) {
@@ -84,8 +84,10 @@ KeyValue Curve::At(float time) const {
     if (next == keys.end()) return last.value;
 
     const float t = Evaluate(next->ease, (time - last.time) / (next->time - last.time));
-    if (const auto* from = std::get_if<float>(&last.value)) return Lerp(*from, std::get<float>(next->value), t);
-    if (const auto* from = std::get_if<Color>(&last.value)) return Lerp(*from, std::get<Color>(next->value), t);
+    if (const auto* from = std::get_if<float>(&last.value))
+        return Lerp(*from, std::get<float>(next->value), t);
+    if (const auto* from = std::get_if<Color>(&last.value))
+        return Lerp(*from, std::get<Color>(next->value), t);
     return last.value;
 }
 

@@ -9,7 +9,8 @@ namespace VEY {
 using Cue = Clip::Cue;
 
 void ClipPlayer::Load(const Properties& animator, Object& owner) {
-    for (const Properties& clip : animator.Elements("Clip")) clips_.push_back(Clip::Read(clip, owner, channels_));
+    for (const Properties& clip : animator.Elements("Clip"))
+        clips_.push_back(Clip::Read(clip, owner, channels_));
     drivers_.resize(channels_.size());
 }
 

@@ -39,7 +39,8 @@ auto Writer(Value& field) {
 
 }  // namespace
 
-Tweener::Tweener(Component& owner, Component& target) : owner_(owner), target_(target.Self()), part_(&target) {}
+Tweener::Tweener(Component& owner, Component& target)
+    : owner_(owner), target_(target.Self()), part_(&target) {}
 
 template <class Get, class Set, class Value>
 Tween Tweener::Change(Get get, Set set, Value to, float seconds) const {
@@ -104,7 +105,8 @@ Tween Tweener::AnchoredMoveY(float to, float seconds) const {
 Tween Tweener::RotateTo(float degrees, float seconds) const {
     Object* object = &target_;
     const auto nearestStart = [=] { return degrees - ShortestTurn(object->Rotation(), degrees); };
-    return Change(nearestStart, [=](float angle) { object->SetRotation(angle); }, degrees, seconds);
+    return Change(
+        nearestStart, [=](float angle) { object->SetRotation(angle); }, degrees, seconds);
 }
 
 Tween Tweener::RotateBy(float degrees, float seconds) const {

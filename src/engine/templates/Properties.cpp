@@ -84,7 +84,8 @@ std::vector<Properties> Properties::Elements(std::string_view tag) const {
 void Properties::Fail(std::string_view name, std::string_view problem) const {
     if (!element_) throw TemplateError(fmt::format("\"{}\", {}: {}", object_.Path(), name, problem));
     const Attribute* attribute = element_->Find(name);
-    (attribute ? attribute->source : element_->source).Fail(fmt::format("<{}> {}: {}", element_->tag, name, problem));
+    (attribute ? attribute->source : element_->source)
+        .Fail(fmt::format("<{}> {}: {}", element_->tag, name, problem));
 }
 
 const std::string* Properties::Take(std::string_view name) const {

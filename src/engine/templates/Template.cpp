@@ -17,7 +17,8 @@ std::map<std::string_view, ComponentFactory>& Factories() {
 
 ComponentFactory FactoryFor(const Element& element) {
     const auto found = Factories().find(element.tag);
-    if (found == Factories().end()) element.source.Fail(fmt::format("there is no component <{}>", element.tag));
+    if (found == Factories().end())
+        element.source.Fail(fmt::format("there is no component <{}>", element.tag));
     return found->second;
 }
 

@@ -51,6 +51,6 @@ bool RegisterComponent(std::string_view name, ComponentFactory factory);
 }  // namespace VEY
 
 /// Lets templates name the component `Type`. Write it once, in the class's source file and namespace.
-#define REGISTER_COMPONENT(Type)                                                          \
-    [[maybe_unused]] static const bool registered##Type = ::VEY::RegisterComponent(#Type, \
-        []() -> std::unique_ptr<::VEY::Component> { return std::make_unique<Type>(); })
+#define REGISTER_COMPONENT(Type)                                                    \
+    [[maybe_unused]] static const bool registered##Type = ::VEY::RegisterComponent( \
+        #Type, []() -> std::unique_ptr<::VEY::Component> { return std::make_unique<Type>(); })

@@ -24,7 +24,8 @@ public:
         if (!parsed) LineAt(parsed.offset).Fail(parsed.description());
 
         Element root = Convert(document.document_element());
-        if (!root.IsObject() || root.Name().empty()) root.source.Fail("a template is one <Object> with a name");
+        if (!root.IsObject() || root.Name().empty())
+            root.source.Fail("a template is one <Object> with a name");
         return root;
     }
 

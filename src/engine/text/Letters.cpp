@@ -83,7 +83,8 @@ std::string ToUtf8(char32_t code) {
     if (code < 0x80) return {static_cast<char>(code)};
     const int length = code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
     std::string bytes(length, 0);
-    for (int i = length - 1; i > 0; --i, code >>= kTrailBits) bytes[i] = static_cast<char>(kTrailMark | (code & kTrailMask));
+    for (int i = length - 1; i > 0; --i, code >>= kTrailBits)
+        bytes[i] = static_cast<char>(kTrailMark | (code & kTrailMask));
     bytes[0] = static_cast<char>(0xff00u >> length | code);
     return bytes;
 }

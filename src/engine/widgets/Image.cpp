@@ -38,7 +38,8 @@ std::vector<Region> FilledRegions(Rect rect, Image::Fill fill, float amount) {
     const bool clockwise = fill == Image::Fill::Clockwise;
     const auto beyondHand = [&](float turns) {
         const float angle = (clockwise ? -360 : 360) * turns * kRadiansPerDegree;
-        const HalfPlane left = HalfPlane::LeftOf(rect.Centre(), rect.Centre() + Vec2{-std::sin(angle), std::cos(angle)});
+        const HalfPlane left =
+            HalfPlane::LeftOf(rect.Centre(), rect.Centre() + Vec2{-std::sin(angle), std::cos(angle)});
         return clockwise ? left.Opposite() : left;
     };
     const HalfPlane firstHalf = beyondHand(0), beforeHand = beyondHand(amount).Opposite();
@@ -55,10 +56,11 @@ void Slice(const Sprite::Description& sprite, Rect rect, Add add) {
                                        (border.top + border.bottom) / rect.Size().y});
     const std::array<Vec2, 4> places{rect.min, rect.min + Vec2{border.left, border.bottom} * shrink,
                                      rect.max - Vec2{border.right, border.top} * shrink, rect.max};
-    const std::array<Vec2, 4> texels{sprite.part.At({0, 1}),
-                                     sprite.part.At({border.left / sprite.size.x, 1 - border.bottom / sprite.size.y}),
-                                     sprite.part.At({1 - border.right / sprite.size.x, border.top / sprite.size.y}),
-                                     sprite.part.At({1, 0})};
+    const std::array<Vec2, 4> texels{
+        sprite.part.At({0, 1}),
+        sprite.part.At({border.left / sprite.size.x, 1 - border.bottom / sprite.size.y}),
+        sprite.part.At({1 - border.right / sprite.size.x, border.top / sprite.size.y}),
+        sprite.part.At({1, 0})};
     for (std::size_t row = 0; row < 3; ++row) {
         for (std::size_t column = 0; column < 3; ++column) {
             const Rect place{{places[column].x, places[row].y}, {places[column + 1].x, places[row + 1].y}};
@@ -74,8 +76,10 @@ REGISTER_COMPONENT(Image);
 
 Rect Image::LocalBounds() const {
     const Rect rect = Self().LocalRect();
-    if (rect.Size() == Vec2{}) return {-sprite.Size() * Self().pivot, sprite.Size() * (Vec2{1, 1} - Self().pivot)};
-    if (mode == Mode::KeepAspect && sprite) return ScaledAboutCentre(rect, ShareOf(rect.Size(), sprite.Size()));
+    if (rect.Size() == Vec2{})
+        return {-sprite.Size() * Self().pivot, sprite.Size() * (Vec2{1, 1} - Self().pivot)};
+    if (mode == Mode::KeepAspect && sprite)
+        return ScaledAboutCentre(rect, ShareOf(rect.Size(), sprite.Size()));
     return rect;
 }
 

@@ -99,7 +99,8 @@ void InputField::OnUpdate() {
         Show();
         if (value_ != before && onChanged) onChanged();
     }
-    caretMark_->SetActive(focused_ && std::fmod(Time::RealNow() - lastEdit_, kBlinkSeconds) < kBlinkSeconds / 2);
+    caretMark_->SetActive(focused_ &&
+                          std::fmod(Time::RealNow() - lastEdit_, kBlinkSeconds) < kBlinkSeconds / 2);
 }
 
 void InputField::Apply(const Keystroke& stroke) {
@@ -155,7 +156,8 @@ void InputField::ScrollToCaret() {
     }
     const std::size_t earliest = std::min(firstShown_, PreviousCharacter(value_, caret_));
     firstShown_ = whole(FirstThat(earliest, caret_, [&](std::size_t from) { return fits(from, caret_); }));
-    fits(firstShown_, FirstThat(caret_, value_.size(), [&](std::size_t to) { return !fits(firstShown_, to + 1); }));
+    fits(firstShown_,
+         FirstThat(caret_, value_.size(), [&](std::size_t to) { return !fits(firstShown_, to + 1); }));
 }
 
 }  // namespace VEY

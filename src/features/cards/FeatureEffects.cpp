@@ -16,7 +16,9 @@ Object& Raise(Object& effect) {
 
 }  // namespace
 
-Tweener Animate(Object& effect) { return PlayScript::Inst->Level().Animate(effect); }
+Tweener Animate(Object& effect) {
+    return PlayScript::Inst->Level().Animate(effect);
+}
 
 Object& Spawn(Template effect, Vec2 position) {
     Object& object = effect.Instantiate(PlayScript::Inst->Level().Self());
@@ -24,7 +26,9 @@ Object& Spawn(Template effect, Vec2 position) {
     return Raise(object);
 }
 
-void Burst(Template effect, Vec2 position) { Spawn(effect, position).DestroyAfter(kLongestBurstSeconds); }
+void Burst(Template effect, Vec2 position) {
+    Spawn(effect, position).DestroyAfter(kLongestBurstSeconds);
+}
 
 Object& Lift(const Object& part) {
     Object& copy = part.Clone(PlayScript::Inst->Level().Self());

@@ -59,9 +59,11 @@ void Raise(CardScript& card, int amount, bool addUndo) {
 
 }  // namespace
 
-void GameRewardScript::PlayIncreaseCardRank(const GameRewardData& gameRewardData, bool addUndo, Ref<Object> Parent) {
+void GameRewardScript::PlayIncreaseCardRank(const GameRewardData& gameRewardData, bool addUndo,
+                                            Ref<Object> Parent) {
     const int amount = gameRewardData.Value;
-    if (Parent && Parent->Get<FeatureRankChanger>()) return RaiseFreeCards(amount, addUndo, Parent->Position());
+    if (Parent && Parent->Get<FeatureRankChanger>())
+        return RaiseFreeCards(amount, addUndo, Parent->Position());
     if (Parent && Parent->Get<CardScript>()) return Raise(Parent->Require<CardScript>(), amount, addUndo);
     for (const Ref<CardScript>& card : PlayScript::Inst->cards) Raise(*card, amount, addUndo);
 }

@@ -36,7 +36,8 @@ void OpenLocks(int amount, bool addUndo, Vec2 from) {
     AudioManager::PlayEffect(Sounds_Card_Feature_Unblocker_2, kVolume);
     FlyToolToCentre(Template::Named("features/effects/Key"), "Unlock", from);
     for (const Ref<CardScript>& card : PlayScript::Inst->cards) {
-        for (const auto& locks : card->GetFeatures<FeatureLocks>(true)) locks->UnlockLocks(amount, kLocksOpenAfter, addUndo);
+        for (const auto& locks : card->GetFeatures<FeatureLocks>(true))
+            locks->UnlockLocks(amount, kLocksOpenAfter, addUndo);
     }
 }
 
@@ -44,15 +45,18 @@ void CutRoses(int amount, bool addUndo, Vec2 from) {
     AudioManager::PlayEffectDelayed(Sounds_Card_Feature_Unblocker_1, kVolume, kSnipSoundAfter);
     FlyToolToCentre(Template::Named("features/effects/Scissors"), "Cut", from);
     for (const Ref<CardScript>& card : PlayScript::Inst->cards) {
-        for (const auto& roses : card->GetFeatures<FeatureRoses>(true)) roses->Unlock(amount, kRosesFallAfter, addUndo);
+        for (const auto& roses : card->GetFeatures<FeatureRoses>(true))
+            roses->Unlock(amount, kRosesFallAfter, addUndo);
     }
 }
 
 }  // namespace
 
-void GameRewardScript::PlayUnblockCards(const GameRewardData& gameRewardData, bool addUndo, Ref<Object> Parent) {
+void GameRewardScript::PlayUnblockCards(const GameRewardData& gameRewardData, bool addUndo,
+                                        Ref<Object> Parent) {
     const Vec2 from = Parent ? Parent->Position() : Vec2{};
-    if (gameRewardData.Type == GameRewardType::Scissors || gameRewardData.Skin == UnblockerFeature::kOpensRoses) {
+    if (gameRewardData.Type == GameRewardType::Scissors ||
+        gameRewardData.Skin == UnblockerFeature::kOpensRoses) {
         CutRoses(gameRewardData.Value, addUndo, from);
     } else if (gameRewardData.Skin == UnblockerFeature::kOpensLocks) {
         OpenLocks(gameRewardData.Value, addUndo, from);

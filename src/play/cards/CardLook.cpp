@@ -63,7 +63,8 @@ void CardLook::HideBothSides() {
 }
 
 void CardLook::FadeOutCard(float duration, Ease easeType, float delay) {
-    for (const auto& renderer : Renderers()) Animate(renderer).Fade(0, duration).Eased(easeType).Delayed(delay);
+    for (const auto& renderer : Renderers())
+        Animate(renderer).Fade(0, duration).Eased(easeType).Delayed(delay);
 }
 
 void CardLook::AnimatorSetTrigger(std::string_view trigger) {
@@ -145,8 +146,8 @@ void CardLook::ResetLook() {
 }
 
 std::array<Ref<SpriteRenderer>, 7> CardLook::Renderers() const {
-    return {MainRenderer, BackgroudRenderer, MiddleImageRenderer, TopLeftNumberRenderer, TopLeftIconRenderer,
-            FrameRenderer, BotRightNumberRenderer};
+    return {MainRenderer,        BackgroudRenderer, MiddleImageRenderer,   TopLeftNumberRenderer,
+            TopLeftIconRenderer, FrameRenderer,     BotRightNumberRenderer};
 }
 
 const Sprite& CardLook::CornerRank(CardValue value) const {

@@ -12,7 +12,8 @@ namespace {
 constexpr float kSecondsBetweenTurns = 0.2f;
 
 void CountForCardsGoal(int amount) {
-    if (const auto goal = PlayUIScript::Inst->GetObjective(ObjectiveType::Cards)) goal->AddToCollected(amount, true);
+    if (const auto goal = PlayUIScript::Inst->GetObjective(ObjectiveType::Cards))
+        goal->AddToCollected(amount, true);
 }
 
 }  // namespace
@@ -26,10 +27,13 @@ bool CardScript::IsPlayable(bool ignoreOverlaps, bool ignoreFeatures, bool ignor
 
 bool CardScript::IsCardPlayBlocked(const FeatureScript* ignoredFeature, bool previousLayout) const {
     const PlayScript& play = *PlayScript::Inst;
-    return IsCoveredIn(previousLayout ? play.GetPreviousLayout() : play.CurrLayoutId) || IsHeldByFeature(ignoredFeature);
+    return IsCoveredIn(previousLayout ? play.GetPreviousLayout() : play.CurrLayoutId) ||
+           IsHeldByFeature(ignoredFeature);
 }
 
-bool CardScript::IsCardOverlapped() const { return IsCoveredIn(PlayScript::Inst->CurrLayoutId); }
+bool CardScript::IsCardOverlapped() const {
+    return IsCoveredIn(PlayScript::Inst->CurrLayoutId);
+}
 
 bool CardScript::IsCoveredIn(int layout) const {
     return layout >= 0 && layout < std::ssize(overlappedBy) && !overlappedBy[layout].empty();
@@ -115,8 +119,10 @@ void CardScript::UncoverCardsBeneath(int layout, std::vector<LiftedCover>& lifte
     for (const int id : overlapping[layout]) {
         const Ref<CardScript> card = play.GetCardById(id);
         if (!card) {
-            Api::LogWarning("OnCardPlayed() overlappedCard id: {} was not found. CardsByIdDictionary.Count: {}, cards.Count: {}",
-                            id, play.CardsByIdDictionary.size(), play.cards.size());
+            Api::LogWarning(
+                "OnCardPlayed() overlappedCard id: {} was not found. CardsByIdDictionary.Count: {}, "
+                "cards.Count: {}",
+                id, play.CardsByIdDictionary.size(), play.cards.size());
             continue;
         }
         card->RemoveOverlap(layout, Id);
@@ -131,7 +137,8 @@ void CardScript::UncoverCardsBeneath(int layout, std::vector<LiftedCover>& lifte
 void CardScript::RemoveOverlap(int layout, int cardId) {
     std::vector<int>& covers = overlappedBy.at(layout);
     if (const auto found = std::ranges::find(covers, cardId); found != covers.end()) covers.erase(found);
-    if (covers.empty() && layout == PlayScript::Inst->CurrLayoutId) TellFeatures(&FeatureScript::OnCardUnblocked);
+    if (covers.empty() && layout == PlayScript::Inst->CurrLayoutId)
+        TellFeatures(&FeatureScript::OnCardUnblocked);
 }
 
 // The cards are remembered, not looked up: a bomb may take one off the board later in the same move, and it

@@ -50,16 +50,26 @@ struct CardSets : Service {
     bool useSmall = false;
 };
 
-CardSets& Sets() { return World::Use<CardSets>(); }
+CardSets& Sets() {
+    return World::Use<CardSets>();
+}
 
 }  // namespace
 
-const CardSpriteList& CardSpriteList::Large() { return Sets().large; }
+const CardSpriteList& CardSpriteList::Large() {
+    return Sets().large;
+}
 
-const CardSpriteList& CardSpriteList::Current() { return Sets().useSmall ? Sets().small : Sets().large; }
+const CardSpriteList& CardSpriteList::Current() {
+    return Sets().useSmall ? Sets().small : Sets().large;
+}
 
-bool CardSpriteList::IsCardSpritesForSmallDevices() { return Sets().useSmall; }
+bool CardSpriteList::IsCardSpritesForSmallDevices() {
+    return Sets().useSmall;
+}
 
-void CardSpriteList::UseSpritesForSmallDevices(bool small) { Sets().useSmall = small; }
+void CardSpriteList::UseSpritesForSmallDevices(bool small) {
+    Sets().useSmall = small;
+}
 
 }  // namespace VEY::Brackwell

@@ -15,7 +15,9 @@ bool Allows(const ByteArray& filter, int number) {
     return filter.IsAbsent() || std::ranges::find(filter, number) != filter.end();
 }
 
-int RankOf(int code) { return CardValue::FromDeckCode(code).rank; }
+int RankOf(int code) {
+    return CardValue::FromDeckCode(code).rank;
+}
 
 }  // namespace
 
@@ -53,7 +55,8 @@ bool DeckValues::SeparateEqualRanks(Random& random, int& steps) {
     ++steps;
     bool changed = false;
     for (int place = 1; place < std::ssize(codes_); ++place) {
-        if (RankOf(codes_[place]) != RankOf(codes_[place - 1]) || random.Value() <= kChanceToLeaveAPair) continue;
+        if (RankOf(codes_[place]) != RankOf(codes_[place - 1]) || random.Value() <= kChanceToLeaveAPair)
+            continue;
         SwapAway(place, random, steps);
         changed = true;
     }

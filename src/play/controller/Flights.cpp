@@ -10,7 +10,9 @@ constexpr float kSecondsOfOneRun = 1;
 constexpr float kChanceOfSpin = 0.2f;
 constexpr float kExtraSecondsForSpin = 0.2f;
 
-float WorldScale(const Object& object) { return object.ToWorld().xAxis.Length(); }
+float WorldScale(const Object& object) {
+    return object.ToWorld().xAxis.Length();
+}
 
 /// The board may be shown smaller than the dock.
 void GrowToSizeOf(CardScript& card, const Object& dock, float seconds) {
@@ -36,7 +38,9 @@ void PlayScript::LaunchToDock(CardScript& card) {
     GrowToSizeOf(card, dock, 0.55f);
     flight.RotateBy(turn, 0.55f + extra).Eased(Ease::OutQuint);
     flight.MoveX(dock.Position().x, 0.65f + extra).Eased(Ease::OutQuint);
-    flight.MoveY(dock.Position().y, 0.7f + extra).Eased(Ease::OutQuart).OnComplete([this, &card] { Land(card); });
+    flight.MoveY(dock.Position().y, 0.7f + extra).Eased(Ease::OutQuart).OnComplete([this, &card] {
+        Land(card);
+    });
 }
 
 void PlayScript::Land(CardScript& card) {

@@ -54,9 +54,13 @@ bool PlayScript::IsAtPlayersDisposal() const {
     return AllCardsAreInPosition && !PausingAnimPlaying && !jokerFlying_ && !CompletingLevel;
 }
 
-bool PlayScript::IsDeckRested() const { return timeFromLastCardFromDeck_ + Time::kSlack >= kSecondsBetweenDraws; }
+bool PlayScript::IsDeckRested() const {
+    return timeFromLastCardFromDeck_ + Time::kSlack >= kSecondsBetweenDraws;
+}
 
-bool PlayScript::HasJoker() const { return joker && joker->Self().IsActiveSelf() && !jokerFlying_; }
+bool PlayScript::HasJoker() const {
+    return joker && joker->Self().IsActiveSelf() && !jokerFlying_;
+}
 
 bool PlayScript::PlayCard(CardScript& playedCard, bool ignoreDockDest, bool addUndo) {
     if (!AcceptsMoves() || !IsOnBoard(playedCard) || playedCard.IsCardPlayBlocked()) return false;
@@ -158,7 +162,8 @@ void PlayScript::CheckIfLevelWinable() {
         if (std::ranges::none_of(cards, [](const auto& card) { return card->IsPlayable(); })) {
             OfferGiveUp(Brackwell::LevelGoalsStatus::Unreachable_NoCardsInDeck);
         }
-    } else if (std::ranges::any_of(GoalScript::GetGoals(), [](const auto& goal) { return !goal->IsCompletable(); })) {
+    } else if (std::ranges::any_of(GoalScript::GetGoals(),
+                                   [](const auto& goal) { return !goal->IsCompletable(); })) {
         OfferGiveUp(Brackwell::LevelGoalsStatus::Unreachable_ComboUnobtainable);
     }
 }

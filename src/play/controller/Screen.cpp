@@ -16,7 +16,9 @@ namespace {
 constexpr float kNarrowestLargeDisplayInches = 5.6f;
 constexpr float kPictureFadeSeconds = 0.25f;
 
-int CurrentEpisode() { return GameControllerScript::Inst->CurrentEpisode(); }
+int CurrentEpisode() {
+    return GameControllerScript::Inst->CurrentEpisode();
+}
 
 /// A picture that fills an empty image fades in from `unseen`.
 void ShowPicture(Image& image, const Sprite& picture, Color unseen) {
@@ -40,7 +42,8 @@ void PlayScript::InitPlayScript() {
 void PlayScript::ChooseCardSet() {
     const float inches = GameControllerScript::Inst->DisplayWidthInches;
     Api::LogDebug("InitPlayScript() DisplayWidthInches: {}", inches);
-    CardSpriteList::UseSpritesForSmallDevices(inches < kNarrowestLargeDisplayInches || PlayUIScript::Inst->DebugMiniCards);
+    CardSpriteList::UseSpritesForSmallDevices(inches < kNarrowestLargeDisplayInches ||
+                                              PlayUIScript::Inst->DebugMiniCards);
 }
 
 void PlayScript::StartAmbience() {
@@ -50,7 +53,8 @@ void PlayScript::StartAmbience() {
     if (found == episodes.end()) return Api::LogError("InitPlayScript() episodeData is null!");
 
     const auto& overlay = found->second.GameOverlay;
-    if (overlay && overlay->SoundComposition) AudioManager::Inst->StartSoundComposition(*overlay->SoundComposition);
+    if (overlay && overlay->SoundComposition)
+        AudioManager::Inst->StartSoundComposition(*overlay->SoundComposition);
 }
 
 void PlayScript::RefreshGameplayBG() {

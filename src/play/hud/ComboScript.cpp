@@ -5,10 +5,10 @@
 #include "app/GameControllerScript.h"
 #include "app/audio/AudioManager.h"
 #include "app/text/LangResources.h"
+#include "play/GameEvent.h"
 #include "play/PlayScript.h"
 #include "play/hud/GoalScript.h"
 #include "play/hud/PlayUIScript.h"
-#include "play/GameEvent.h"
 
 namespace VEY::Brackwell {
 
@@ -79,7 +79,8 @@ void ComboScript::RefreshComboPoints() {
 
     const Object& liquid = Liquid->Self();
     Surface->scale.x = SurfaceWidth(fill);
-    Animate(Surface).AnchoredMoveY(liquid.anchoredPosition.y + liquid.LocalRect().At({0, fill}).y, kFillSeconds);
+    Animate(Surface).AnchoredMoveY(liquid.anchoredPosition.y + liquid.LocalRect().At({0, fill}).y,
+                                   kFillSeconds);
 }
 
 void ComboScript::RecordUndo() {
@@ -109,12 +110,15 @@ void ComboScript::FlyJarTo(GoalScript& goal) {
     flight.Scale(GoalScript::DefaultGoalImageScale, kJarFlightSeconds).Eased(Ease::Linear);
     flight.MoveX(to.x, kJarFlightSeconds).Eased(Ease::Linear);
     flight.MoveY(from.y + kJarRise, kJarRiseSeconds).Eased(Ease::OutCubic);
-    flight.MoveY(to.y, kJarFallSeconds).Eased(Ease::InCubic).Delayed(kJarRiseSeconds).OnComplete([&goal, &jar] {
-        jar.Child<ParticleEmitter>("Graphics").Stop();
-        jar.Child<SpriteRenderer>("Graphics").enabled = false;
-        jar.DestroyAfter(kSparklesSeconds);
-        goal.RefreshText(1);
-    });
+    flight.MoveY(to.y, kJarFallSeconds)
+        .Eased(Ease::InCubic)
+        .Delayed(kJarRiseSeconds)
+        .OnComplete([&goal, &jar] {
+            jar.Child<ParticleEmitter>("Graphics").Stop();
+            jar.Child<SpriteRenderer>("Graphics").enabled = false;
+            jar.DestroyAfter(kSparklesSeconds);
+            goal.RefreshText(1);
+        });
 }
 
 }  // namespace VEY::Brackwell

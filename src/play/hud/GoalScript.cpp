@@ -102,7 +102,8 @@ void GoalScript::RefreshText(int justAddedAmount) {
 
 bool GoalScript::IsCompletable() const {
     if (LoadedObjectiveData.Type != ObjectiveType::Combos || IsCompleted()) return true;
-    return std::ssize(PlayScript::Inst->cards) >= LoadedObjectiveData.Value - ComboScript::Inst->ComboPoints();
+    return std::ssize(PlayScript::Inst->cards) >=
+           LoadedObjectiveData.Value - ComboScript::Inst->ComboPoints();
 }
 
 void GoalScript::OnClicked() {

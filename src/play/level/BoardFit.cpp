@@ -22,7 +22,8 @@ Vec2 ReachOf(const LoadedCardData2& card) {
     const float sine = std::abs(std::sin(card.Rotation * kRadiansPerDegree));
     const float cosine = std::abs(std::cos(card.Rotation * kRadiansPerDegree));
     const Vec2 half = CardLook::kSize / 2;
-    return {half.x * cosine + half.y * sine - kRoundingSlack, half.x * sine + half.y * cosine - kRoundingSlack};
+    return {half.x * cosine + half.y * sine - kRoundingSlack,
+            half.x * sine + half.y * cosine - kRoundingSlack};
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 
 namespace VEY::Brackwell {
 
-/// Lays out the current location on a cleared table: goals, joker, deck, board, boosters, events and the first
-/// dock card. Input is locked until it ends.
+/// Lays out the current location on a cleared table: goals, joker, deck, board, boosters, events and the
+/// first dock card. Input is locked until it ends.
 Routine Deal(LoadedLocationData2 level);
 
 }  // namespace VEY::Brackwell

@@ -50,7 +50,8 @@ Routine LevelLoader::AddCardsToDeckCoroutine(std::shared_ptr<Delivery> delivery,
 /// A delivery that follows another closely slips in behind it.
 int LevelLoader::NextDeliveryOrder() {
     const bool followsClosely = lastCardToDeckTime_ && Time::Now() - *lastCardToDeckTime_ <= kFlightSeconds;
-    cardsToDeckNextSortingOrder_ = followsClosely ? cardsToDeckNextSortingOrder_ - 1 : CardOrders::kFirstAddedCard;
+    cardsToDeckNextSortingOrder_ =
+        followsClosely ? cardsToDeckNextSortingOrder_ - 1 : CardOrders::kFirstAddedCard;
     return cardsToDeckNextSortingOrder_;
 }
 

@@ -18,7 +18,9 @@ bool HasSoundComposition(const EpisodeData& episode) {
 
 }  // namespace
 
-int CountLayouts(const LoadedLocationData2& level) { return std::ranges::any_of(level.Cards, IsMoving) ? 2 : 1; }
+int CountLayouts(const LoadedLocationData2& level) {
+    return std::ranges::any_of(level.Cards, IsMoving) ? 2 : 1;
+}
 
 std::optional<std::string> FindLevelFault(const EpisodeData& episode, const LoadedLocationData2& level) {
     if (!HasSoundComposition(episode)) return "its episode has no sound composition";
@@ -30,7 +32,8 @@ std::optional<std::string> FindLevelFault(const EpisodeData& episode, const Load
     for (const LoadedCardData2& card : level.Cards) {
         if (!ids.insert(card.Id).second) return fmt::format("card id {} is used twice", card.Id);
         if (!card.OverlapList.IsAbsent() && std::ssize(card.OverlapList) != layouts) {
-            return fmt::format("card {} lists overlaps for {} layouts, not {}", card.Id, card.OverlapList.size(), layouts);
+            return fmt::format("card {} lists overlaps for {} layouts, not {}", card.Id,
+                               card.OverlapList.size(), layouts);
         }
     }
     return std::nullopt;

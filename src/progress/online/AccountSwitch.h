@@ -10,9 +10,9 @@ inline constexpr std::int64_t kAnonymousUser = 0;
 /// What a sign-in does to the saves.
 class AccountSwitch {
 public:
-    /// Makes this account the loaded player. An anonymous player's progress becomes the account's, unless that
-    /// has saves here already; it then stays in its folder until a sync has taken it to the server.
-    /// True if other saves were loaded.
+    /// Makes this account the loaded player. An anonymous player's progress becomes the account's, unless
+    /// that has saves here already; it then stays in its folder until a sync has taken it to the server. True
+    /// if other saves were loaded.
     static bool OnFBLoggedIn(std::int64_t userId);
     static void RemoveAnonymousSaves();
 };

@@ -29,7 +29,8 @@ Routine CheckConnectionToServerCourutine() {
         if (request.IsServerFault() || request.Error().find("404") != std::string::npos)
             Api::LogError("CheckConnectionToServerCourutine() www.error: {}", request.Error());
         Api::ConnectionStatusRefresh(Offline);
-        Api::LogDebug("CheckConnectionToServerCourutine() No connection to server. www.error: {}", request.Error());
+        Api::LogDebug("CheckConnectionToServerCourutine() No connection to server. www.error: {}",
+                      request.Error());
         co_return;
     }
     if (request.Says("OK")) {
@@ -37,7 +38,8 @@ Routine CheckConnectionToServerCourutine() {
     } else if (request.Says(kMaintenance)) {
         Api::ConnectionStatusRefresh(ServerMaintenance);
     } else {
-        Api::LogError("CheckConnectionToServerCourutine() www.text response is not handled: {}!", request.Excerpt());
+        Api::LogError("CheckConnectionToServerCourutine() www.text response is not handled: {}!",
+                      request.Excerpt());
     }
     Api::LogDebug("CheckConnectionToServerCourutine() Connection to server is working.");
 }
@@ -52,8 +54,10 @@ std::optional<Bytes> Api::GetWWWIncomingFileHashed(const ServerRequest& reply) {
     const ByteView message = reply.Body();
     Log("GetWWWIncomingFileHashed() Data from server length: {}", message.size());
     if (message.size() < Trust::kDigestSize) {
-        LogError("GetWWWIncomingFileHashed() No Data in incoming file. Request: {}; fileData.Length: {}; fileData: {}",
-                 reply.Address(), message.size(), reply.Excerpt());
+        LogError(
+            "GetWWWIncomingFileHashed() No Data in incoming file. Request: {}; fileData.Length: {}; "
+            "fileData: {}",
+            reply.Address(), message.size(), reply.Excerpt());
         return std::nullopt;
     }
     if (const auto payload = Trust::Verify(AppConfig::VeyClientCommSecret(), message))
@@ -73,7 +77,8 @@ bool Api::WWWVerifyMaintenance(const ServerRequest& reply, bool showWindow) {
     ConnectionStatusRefresh(ServerMaintenance);
     LogWarning("WWWVerifyMaintenance() server is in Maintenance mode.");
     if (showWindow) {
-        Screens::Tell(LangResources::Data().ServerMaintenace_Caption, LangResources::Data().ServerMaintenace_Text);
+        Screens::Tell(LangResources::Data().ServerMaintenace_Caption,
+                      LangResources::Data().ServerMaintenace_Text);
         GUIControllerScript::Inst->CloseWindow("FeedbackThankYou");
     }
     return true;
@@ -83,7 +88,8 @@ bool Api::IsConnectionProblem(std::string_view error) {
     constexpr std::string_view kProblems[] = {Platform::kCannotResolveHost, Platform::kCannotConnect,
                                               "CONNECTION_FAILURE", "No Internet Connection",
                                               Platform::kRequestTimeout};
-    return std::ranges::any_of(kProblems, [error](std::string_view problem) { return error.find(problem) != error.npos; });
+    return std::ranges::any_of(
+        kProblems, [error](std::string_view problem) { return error.find(problem) != error.npos; });
 }
 
 ConnectionToServerStatus Api::GetConnectionStatus() {
@@ -97,8 +103,10 @@ void Api::ConnectionStatusRefresh(ConnectionToServerStatus status) {
 bool Api::IsConnectedToServer(bool showWindow) {
     const ConnectionToServerStatus status = GetConnectionStatus();
     const LangData& texts = LangResources::Data();
-    if (showWindow && status == Offline) Screens::Tell(texts.ConnectionIssue_Caption, texts.ConnectionIssue_Text);
-    if (showWindow && status == ServerMaintenance) Screens::Tell(texts.ServerMaintenace_Caption, texts.ServerMaintenace_Text);
+    if (showWindow && status == Offline)
+        Screens::Tell(texts.ConnectionIssue_Caption, texts.ConnectionIssue_Text);
+    if (showWindow && status == ServerMaintenance)
+        Screens::Tell(texts.ServerMaintenace_Caption, texts.ServerMaintenace_Text);
     return status == Connected;
 }
 

@@ -43,8 +43,8 @@ AppStartData Introduction() {
 }
 
 void DemandUpdate(const std::string& minVersion) {
-    Api::LogWarning("SendAppStart() Version is no longer supported. Min version: {}, current version: {}", minVersion,
-                    AppConfig::Version());
+    Api::LogWarning("SendAppStart() Version is no longer supported. Min version: {}, current version: {}",
+                    minVersion, AppConfig::Version());
     const LangData& texts = LangResources::Data();
     GUIControllerScript::Inst->ShowInformationWindow(texts.UpdateClient_Caption, texts.UpdateClient_Text,
                                                      OpenWindowMethod::OpenAfterLastWindowCloses,
@@ -63,7 +63,9 @@ void TakeOfflineIdentity(const AppStartResponse& reply) {
         EventLogger::SetAnalyticsUserProperty("UserId", std::to_string(user.OfflineUserId));
         EventLogger::SetAnalyticsUserProperty("OfflineUser", "1");
     } else if (user.OfflineUserId == 0) {
-        Api::LogError("SendAppStart() UserId == 0 and UserState.OfflineUserId == 0, but we didnt get any OfflineUserId!");
+        Api::LogError(
+            "SendAppStart() UserId == 0 and UserState.OfflineUserId == 0, but we didnt get any "
+            "OfflineUserId!");
     }
 }
 
@@ -72,7 +74,8 @@ void MergeAnnouncements(const AppStartResponse& reply) {
                   reply.Announcements.size(), reply.MinVersion.c_str(), reply.ExtraMessage.c_str());
     for (auto [id, announcement] : reply.Announcements) {
         if (announcement.IsNil) continue;
-        if (const Announcement* stored = User().Announcements.Find(id)) announcement.SeenTimes = stored->SeenTimes;
+        if (const Announcement* stored = User().Announcements.Find(id))
+            announcement.SeenTimes = stored->SeenTimes;
         User().Announcements[id] = std::move(announcement);
     }
 }
@@ -89,7 +92,8 @@ AppStartSuccess HandleTransportError(const ServerRequest& request) {
 
 AppStartSuccess HandleReply(const ServerRequest& request) {
     if (Api::WWWVerifyMaintenance(request, /*showWindow=*/false)) {
-        Api::LogWarning("SendAppStart() Server is currently in maintenance, will try to send this request later.");
+        Api::LogWarning(
+            "SendAppStart() Server is currently in maintenance, will try to send this request later.");
         return NotDoneYetMaintenance;
     }
     const std::optional<AppStartResponse> reply = DecodeReply<AppStartResponse>(request.Body());
@@ -104,14 +108,16 @@ AppStartSuccess HandleReply(const ServerRequest& request) {
 }
 
 bool IsDue(const Announcement& announcement, DateTime now) {
-    return announcement.StartDate < now && (announcement.ShowTimes == 0 || announcement.ShowTimes > announcement.SeenTimes);
+    return announcement.StartDate < now &&
+           (announcement.ShowTimes == 0 || announcement.ShowTimes > announcement.SeenTimes);
 }
 
 }  // namespace
 
 std::string_view NameOf(AppStartSuccess outcome) {
-    constexpr std::string_view kNames[] = {"NotDoneYet", "FailedConnection", "ServerError", "Successful",
-                                           "NotDoneYetMaintenance", "StartingApp", "WaitingJsInit"};
+    constexpr std::string_view kNames[] = {"NotDoneYet",   "FailedConnection",      "ServerError",
+                                           "Successful",   "NotDoneYetMaintenance", "StartingApp",
+                                           "WaitingJsInit"};
     return kNames[static_cast<int>(outcome)];
 }
 

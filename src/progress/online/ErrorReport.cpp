@@ -13,7 +13,8 @@ constexpr std::chrono::seconds kAutomaticReportInterval{100};
 
 ReportErrorData ComposeReport(bool manual) {
     const GameControllerScript& game = *GameControllerScript::Inst;
-    if (manual) Api::AddToLogList(fmt::format("Manual report, User: {}", game.ServerUserId()), VeyLogType::Log);
+    if (manual)
+        Api::AddToLogList(fmt::format("Manual report, User: {}", game.ServerUserId()), VeyLogType::Log);
 
     ReportErrorData report{.UserId = game.ServerUserId(),
                            .LogsList = Api::LogList(),
@@ -28,7 +29,8 @@ ReportErrorData ComposeReport(bool manual) {
 }
 
 Routine SendErrorReportCoroutine(bool manual) {
-    const ServerRequest request = ServerRequest::Post("ReportError.ashx", EncodeEnveloped(ComposeReport(manual)));
+    const ServerRequest request =
+        ServerRequest::Post("ReportError.ashx", EncodeEnveloped(ComposeReport(manual)));
     co_await request.Finished();
 
     if (request.Failed()) {

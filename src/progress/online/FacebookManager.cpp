@@ -2,12 +2,12 @@
 #include "progress/online/FacebookManager.h"
 
 #include "app/Game.h"
+#include "app/GameControllerScript.h"
 #include "app/text/LangResources.h"
 #include "platform/SignIn.h"
 #include "progress/Api.h"
 #include "progress/EventLogger.h"
 #include "progress/online/Screens.h"
-#include "app/GameControllerScript.h"
 #include "ui/intro/IntroScript.h"
 
 namespace VEY::Brackwell {
@@ -88,7 +88,8 @@ void FacebookManager::FBLogout() {
     Network().LogOut();
     Api::Log("FBLogout, is logged in? = {}", IsLoggedIn());
     EventLogger::Inst->LogFBDisconnectButtonClicked();
-    Screens::Tell(LangResources::Data().FBLogoutCompletedCaption, LangResources::Data().FBLogoutCompletedText);
+    Screens::Tell(LangResources::Data().FBLogoutCompletedCaption,
+                  LangResources::Data().FBLogoutCompletedText);
     Screens::RefreshMenuLoginButton();
     if (const Ref<IntroScript> intro = Screens::ShownIntro()) intro->FBLoggedOut();
 }
@@ -128,7 +129,8 @@ Routine FacebookManager::RefreshToken() {
     } else {
         Api::LogWarning("RefreshTokenCallback() result.AccessToken == null");
     }
-    if (token != GetAccessToken()) Api::LogError("RefreshTokenCallback() result.AccessToken != GetAccessToken()");
+    if (token != GetAccessToken())
+        Api::LogError("RefreshTokenCallback() result.AccessToken != GetAccessToken()");
 }
 
 void FacebookManager::OnHideGame(bool isGameShown) {

@@ -100,7 +100,8 @@ bool FacebookManager::SpendUserInfoRetry(const std::string& error) {
     if (connection) {
         Api::LogWarning("GetUserInfoCallback() connection problem: {}", error);
     } else {
-        Api::LogWarning("GetUserInfoCallback() error result.Error: {}, getUserInfoRetries: {}", error, getUserInfoRetries);
+        Api::LogWarning("GetUserInfoCallback() error result.Error: {}, getUserInfoRetries: {}", error,
+                        getUserInfoRetries);
     }
     if (getUserInfoRetries < kUserInfoRetries) {
         ++getUserInfoRetries;
@@ -129,13 +130,15 @@ void FacebookManager::ReadFriends(const Platform::SocialProfile& profile) {
     Friends.clear();
     for (const auto& [idText, name] : *profile.friends) {
         if (!idText || !name) {
-            Api::LogError("GetUserInfoCallback() friend dictionary does not contain required data. id: {}, name: {}",
-                          idText.has_value(), name.has_value());
+            Api::LogError(
+                "GetUserInfoCallback() friend dictionary does not contain required data. id: {}, name: {}",
+                idText.has_value(), name.has_value());
             continue;
         }
         const std::optional<std::int64_t> id = ParseId(*idText);
         if (!id || Friends.contains(*id))
-            return Api::LogError("Error occured while parsing friends : the id {} is no number, or repeats", *idText);
+            return Api::LogError("Error occured while parsing friends : the id {} is no number, or repeats",
+                                 *idText);
         Friends[*id] = {.Id = *id, .Name = *name};
         GetUserPicture(*id);
     }
@@ -144,7 +147,8 @@ void FacebookManager::ReadFriends(const Platform::SocialProfile& profile) {
 
 Sprite FacebookManager::GetUserPicture(std::int64_t userId) {
     if (const auto cached = UserPictures.find(userId); cached != UserPictures.end()) return cached->second;
-    if (userId > 0 && IsLoggedIn() && picturesLoading_.insert(userId).second) Run(GetUserPictureCourutine(userId));
+    if (userId > 0 && IsLoggedIn() && picturesLoading_.insert(userId).second)
+        Run(GetUserPictureCourutine(userId));
     return UserPictureDefault;
 }
 
@@ -187,10 +191,12 @@ Routine FacebookManager::GetAppLink() {
 void FacebookManager::DeferredDeepLinkCallback(const std::string& link) {
     const std::string idText = QueryValue(link, "SourceId");
     const std::optional<std::int64_t> id = ParseId(idText);
-    if (!id && !idText.empty()) Api::LogError("DeferredDeepLinkCallback() failed to parse SourceId: {}", idText);
+    if (!id && !idText.empty())
+        Api::LogError("DeferredDeepLinkCallback() failed to parse SourceId: {}", idText);
     InstallSourceId = id.value_or(0);
     InstallSource = QueryValue(link, "InstallSource");
-    Api::LogDebug("DeferredDeepLinkCallback() parsed InstallSourceId: {}, InstallSource: {}", InstallSourceId, InstallSource);
+    Api::LogDebug("DeferredDeepLinkCallback() parsed InstallSourceId: {}, InstallSource: {}", InstallSourceId,
+                  InstallSource);
 
     std::optional<UserState>& user = GameControllerScript::Inst->UserState;
     if (!user || Api::UtcNow() - user->InstallDate >= kInstallLinkLife) return;

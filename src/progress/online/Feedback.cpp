@@ -50,7 +50,8 @@ void HandleTransportError(const ServerRequest& request) {
         Api::LogError("SendFeedbackCourutine() Server error: {}", request.Error());
         Screens::Tell(texts.ServerError_Caption, texts.ServerError_Text);
     } else {
-        if (!Api::IsConnectionProblem(request.Error())) Api::LogError("SendFeedbackCourutine() error: {}", request.Error());
+        if (!Api::IsConnectionProblem(request.Error()))
+            Api::LogError("SendFeedbackCourutine() error: {}", request.Error());
         Screens::Tell(texts.ConnectionIssue_Caption, texts.ConnectionIssue_Text);
         Api::ConnectionStatusRefresh(ConnectionToServerStatus::Offline);
     }

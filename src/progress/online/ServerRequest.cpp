@@ -12,13 +12,15 @@ constexpr std::size_t kLongestExcerpt = 200;
 
 }  // namespace
 
-ServerRequest::ServerRequest(std::string_view endpoint, std::optional<Bytes> body, std::chrono::milliseconds timeout) {
+ServerRequest::ServerRequest(std::string_view endpoint, std::optional<Bytes> body,
+                             std::chrono::milliseconds timeout) {
     std::string url = Api::GetServerUrl() + std::string(endpoint);
     address_ = url.substr(0, url.find('?'));
     request_ = Game::Services().http.Send({std::move(url), std::move(body), timeout});
 }
 
-ServerRequest ServerRequest::Post(std::string_view endpoint, ByteView payload, std::chrono::milliseconds timeout) {
+ServerRequest ServerRequest::Post(std::string_view endpoint, ByteView payload,
+                                  std::chrono::milliseconds timeout) {
     return {endpoint, Api::HashDataFile(payload), timeout};
 }
 
@@ -32,7 +34,8 @@ Routine ServerRequest::Finished() const {
 
 std::string ServerRequest::Excerpt() const {
     std::string excerpt(AsText(Body()).substr(0, kLongestExcerpt));
-    std::ranges::replace_if(excerpt, [](char letter) { return letter < ' ' || letter > '~'; }, '?');
+    std::ranges::replace_if(
+        excerpt, [](char letter) { return letter < ' ' || letter > '~'; }, '?');
     return excerpt;
 }
 

@@ -35,7 +35,9 @@ public:
 
     /// Whether the reply is a message from the server rather than a record.
     bool IsText() const { return request_.Value().IsPlainText(); }
-    bool Says(std::string_view words) const { return IsText() && AsText(Body()).find(words) != std::string::npos; }
+    bool Says(std::string_view words) const {
+        return IsText() && AsText(Body()).find(words) != std::string::npos;
+    }
     ByteView Body() const { return request_.Value().body; }
     /// The start of the reply in printable ASCII, for the log.
     std::string Excerpt() const;

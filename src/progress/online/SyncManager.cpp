@@ -31,7 +31,8 @@ GameControllerScript& Controller() {
 /// For a moment after a sign-in, the token is one player's and the loaded saves are still another's.
 bool IsLoadedPlayerSignedIn() {
     const FacebookManager& social = *FacebookManager::Inst;
-    return social.IsLoggedIn() && Controller().IsOnlineUser() && Controller().UserState->FBUserId == social.UserId;
+    return social.IsLoggedIn() && Controller().IsOnlineUser() &&
+           Controller().UserState->FBUserId == social.UserId;
 }
 
 void DropOfflineIdentity() {
@@ -40,7 +41,8 @@ void DropOfflineIdentity() {
 }
 
 /// `request` with another player's progress, and with their coins and the identity that vouches for those.
-SyncData Bringing(SyncData request, const std::optional<LocationsState>& locations, const std::optional<UserState>& user) {
+SyncData Bringing(SyncData request, const std::optional<LocationsState>& locations,
+                  const std::optional<UserState>& user) {
     if (locations) AddProgress(request, *locations);
     if (user) {
         request.CoinsOwned = user->CoinsOwned;
@@ -84,7 +86,8 @@ std::optional<SyncData> DeserializeIncomingFile(const ServerRequest& request) {
     } else if (request.IsText()) {
         HandleTextReply(request);
     } else {
-        if (const auto payload = Api::GetWWWIncomingFileHashed(request)) reply = DecodeReply<SyncData>(*payload);
+        if (const auto payload = Api::GetWWWIncomingFileHashed(request))
+            reply = DecodeReply<SyncData>(*payload);
         if (!reply) Api::LogWarning("SyncProgressCourutine() No sync data??");
     }
     return reply;
@@ -200,7 +203,8 @@ Routine SyncManager::TakeOverAnonymousSaves() {
 
     Outcome outcome = Outcome::Failed;
     co_await Exchange(Bringing(GetSyncData(), locations, user), outcome);
-    if (outcome == Outcome::IdentityRefused) co_await Exchange(Bringing(GetSyncData(), locations, std::nullopt), outcome);
+    if (outcome == Outcome::IdentityRefused)
+        co_await Exchange(Bringing(GetSyncData(), locations, std::nullopt), outcome);
     anonymousSavesTaken_ = outcome == Outcome::Applied;
     // A file that could not be read may hold more.
     if (anonymousSavesTaken_ && user && locations) AccountSwitch::RemoveAnonymousSaves();
@@ -216,7 +220,8 @@ Routine SyncManager::Exchange(Brackwell::SyncData request, Outcome& outcome) {
     const DateTime friendsSentAt = request.Friends.IsAbsent() ? LastFriendsSyncDate : Api::UtcNow();
     SaveSyncData();
 
-    const ServerRequest sent = ServerRequest::Post("ProgressSync.ashx", SerializeSyncData(std::move(request)));
+    const ServerRequest sent =
+        ServerRequest::Post("ProgressSync.ashx", SerializeSyncData(std::move(request)));
     Api::LogDebug("SyncProgressCourutine() ServerAddress: {}", sent.Address());
     co_await sent.Finished();
 
@@ -277,7 +282,8 @@ SyncData SyncManager::GetSyncData() const {
 void SyncManager::UpdateProgressFromSyncData(Brackwell::SyncData reply, const SyncStart& start) {
     if (reply.LastUnlockedEpisodeId == 0) {
         Api::LogError(
-            "UpdateProgressFromSyncData() server returned LastUnlockedEpisodeId: 0, this is wrong. Setting it to 1.");
+            "UpdateProgressFromSyncData() server returned LastUnlockedEpisodeId: 0, this is wrong. Setting "
+            "it to 1.");
         reply.LastUnlockedEpisodeId = 1;
     }
     SyncData = UnsentPart(SyncData, start.delta);

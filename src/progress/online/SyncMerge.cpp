@@ -6,7 +6,8 @@ namespace VEY::Brackwell {
 namespace {
 
 template <class Table>
-bool HasChanged(const Table& before, const typename Table::key_type& id, const typename Table::mapped_type& now) {
+bool HasChanged(const Table& before, const typename Table::key_type& id,
+                const typename Table::mapped_type& now) {
     const auto* was = before.Find(id);
     return !was || *was != now;
 }
@@ -97,7 +98,8 @@ void TakeServerProgress(LocationsState& locations, const LocationsState& before,
 }
 
 void AddProgress(SyncData& request, const LocationsState& other) {
-    request.LastCompletedLocationId = std::max(request.LastCompletedLocationId, other.LastCompletedLocationId);
+    request.LastCompletedLocationId =
+        std::max(request.LastCompletedLocationId, other.LastCompletedLocationId);
     if (other.LastUnlockedEpisodeId > request.LastUnlockedEpisodeId) {
         request.LastUnlockedEpisodeId = other.LastUnlockedEpisodeId;
         request.UnlockEpisodeDate = other.UnlockEpisodeDate;

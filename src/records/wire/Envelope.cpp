@@ -23,7 +23,8 @@ Bytes Envelop(Bytes plain) {
 
     const auto plainSize = static_cast<std::int32_t>(plain.size());
     std::string block(LZ4_compressBound(plainSize), '\0');
-    block.resize(LZ4_compress_default(AsText(plain).data(), block.data(), plainSize, static_cast<int>(block.size())));
+    block.resize(
+        LZ4_compress_default(AsText(plain).data(), block.data(), plainSize, static_cast<int>(block.size())));
 
     Wire::Writer out;
     out.Coded(Wire::kExtension32, static_cast<std::uint32_t>(kPlainLengthSize + block.size()));
@@ -42,7 +43,8 @@ std::optional<Bytes> OpenEnvelope(ByteView payload) {
     const std::string_view block = AsText(in.Rest());
     if (plainSize < 0 || block.size() > LZ4_MAX_INPUT_SIZE ||
         static_cast<std::size_t>(plainSize) > block.size() * kGreatestExpansion) {
-        in.Fail(fmt::format("a length that a block of {} bytes can reach, not {},", block.size(), plainSize), lengthOffset);
+        in.Fail(fmt::format("a length that a block of {} bytes can reach, not {},", block.size(), plainSize),
+                lengthOffset);
     }
 
     Bytes plain(plainSize);

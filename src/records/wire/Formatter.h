@@ -24,15 +24,21 @@ void Read(Reader& in, T& value) {
     Formatter<T>::Deserialize(in, value);
 }
 
-inline void Write(Writer& out, const NoMember&) { out.Nil(); }
-inline void Read(Reader& in, const NoMember&) { in.Skip(1); }
+inline void Write(Writer& out, const NoMember&) {
+    out.Nil();
+}
+inline void Read(Reader& in, const NoMember&) {
+    in.Skip(1);
+}
 
 // What a member holds when the data ends before its key, whatever the record's constructor gave it.
 template <class T>
 void Reset(T& value) {
     value = T();
 }
-inline void Reset(DateTime& value) { value = kMinDate; }
+inline void Reset(DateTime& value) {
+    value = kMinDate;
+}
 inline void Reset(const NoMember&) {}
 
 // For the types that the reader and the writer handle by themselves.
@@ -42,17 +48,25 @@ struct Primitive {
     static void Deserialize(Reader& in, T& value) { value = (in.*kRead)(); }
 };
 
-template <> struct Formatter<bool> : Primitive<bool, &Writer::Bool, &Reader::Bool> {};
-template <> struct Formatter<float> : Primitive<float, &Writer::Float, &Reader::Float> {};
-template <> struct Formatter<DateTime> : Primitive<DateTime, &Writer::Timestamp, &Reader::Timestamp> {};
-template <> struct Formatter<std::string> : Primitive<std::string, &Writer::Text, &Reader::Text> {};
-template <> struct Formatter<char16_t> : Primitive<char16_t, &Writer::Integer, &Reader::Integer<std::uint16_t>> {};
-template <std::integral T> struct Formatter<T> : Primitive<T, &Writer::Integer, &Reader::Integer<T>> {};
+template <>
+struct Formatter<bool> : Primitive<bool, &Writer::Bool, &Reader::Bool> {};
+template <>
+struct Formatter<float> : Primitive<float, &Writer::Float, &Reader::Float> {};
+template <>
+struct Formatter<DateTime> : Primitive<DateTime, &Writer::Timestamp, &Reader::Timestamp> {};
+template <>
+struct Formatter<std::string> : Primitive<std::string, &Writer::Text, &Reader::Text> {};
+template <>
+struct Formatter<char16_t> : Primitive<char16_t, &Writer::Integer, &Reader::Integer<std::uint16_t>> {};
+template <std::integral T>
+struct Formatter<T> : Primitive<T, &Writer::Integer, &Reader::Integer<T>> {};
 
 template <NamedEnum Enum>
 struct Formatter<Enum> {
     static void Serialize(Writer& out, Enum value) { out.Integer(static_cast<std::int64_t>(value)); }
-    static void Deserialize(Reader& in, Enum& value) { value = Enum{in.Integer<std::underlying_type_t<Enum>>()}; }
+    static void Deserialize(Reader& in, Enum& value) {
+        value = Enum{in.Integer<std::underlying_type_t<Enum>>()};
+    }
 };
 
 template <class T>
@@ -146,7 +160,9 @@ struct Formatter<Nullable<Container>> {
 
 template <NilableRecord R>
 struct Formatter<std::optional<R>> {
-    static void Serialize(Writer& out, const std::optional<R>& record) { record ? Write(out, *record) : out.Nil(); }
+    static void Serialize(Writer& out, const std::optional<R>& record) {
+        record ? Write(out, *record) : out.Nil();
+    }
     static void Deserialize(Reader& in, std::optional<R>& record) {
         if (!in.TakeNil()) Read(in, record.emplace());
     }

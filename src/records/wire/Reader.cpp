@@ -38,13 +38,16 @@ template <std::integral T>
 T Reader::LongerInteger() {
     const std::size_t start = Offset();
     const auto refuse = [start]() -> T {
-        Fail(fmt::format("{} {}-bit integer", std::is_signed_v<T> ? "a signed" : "an unsigned", 8 * sizeof(T)),
-             start);
+        Fail(
+            fmt::format("{} {}-bit integer", std::is_signed_v<T> ? "a signed" : "an unsigned", 8 * sizeof(T)),
+            start);
     };
     const auto accept = [&]<class Form>(Form value) {
         // An unsigned member takes no signed form, and a signed byte not even the unsigned one.
-        constexpr bool kSignFits = std::is_signed_v<Form> == std::is_signed_v<T> || (std::is_signed_v<T> && sizeof(T) > 1);
-        return kSignFits && sizeof(Form) <= sizeof(T) && std::in_range<T>(value) ? static_cast<T>(value) : refuse();
+        constexpr bool kSignFits =
+            std::is_signed_v<Form> == std::is_signed_v<T> || (std::is_signed_v<T> && sizeof(T) > 1);
+        return kSignFits && sizeof(Form) <= sizeof(T) && std::in_range<T>(value) ? static_cast<T>(value)
+                                                                                 : refuse();
     };
     if (next_ == end_) return refuse();
     const std::uint8_t code = *next_++;
@@ -83,7 +86,8 @@ std::size_t Reader::LongerLength(const LengthForms& forms) {
         Fail(forms.Name, start);
     }
     if (length > Remaining()) {
-        Fail(fmt::format("{} that fits the {} bytes left, not one of {},", forms.Name, Remaining(), length), start);
+        Fail(fmt::format("{} that fits the {} bytes left, not one of {},", forms.Name, Remaining(), length),
+             start);
     }
     return length;
 }
@@ -125,7 +129,8 @@ DateTime Reader::Timestamp() {
 
     // Compared in seconds, since ticks could overflow.
     const sys_seconds whole{seconds(count)};
-    if (whole < floor<seconds>(kMinDate) || whole > floor<seconds>(kMaxDate) || nanos >= kNanosecondsPerSecond) {
+    if (whole < floor<seconds>(kMinDate) || whole > floor<seconds>(kMaxDate) ||
+        nanos >= kNanosecondsPerSecond) {
         Fail("a timestamp within the years 1 to 9999", start);
     }
     return whole + floor<Ticks>(nanoseconds(nanos));
@@ -161,10 +166,16 @@ std::size_t Reader::SkipShallow() {
     ++next_;
     constexpr std::size_t kTypeSize = 1;
     switch (code) {
-        case kUint8: case kInt8: Take(1); break;
-        case kUint16: case kInt16: Take(2); break;
-        case kUint32: case kInt32: case kFloat32: Take(4); break;
-        case kUint64: case kInt64: case kFloat64: Take(8); break;
+        case kUint8:
+        case kInt8: Take(1); break;
+        case kUint16:
+        case kInt16: Take(2); break;
+        case kUint32:
+        case kInt32:
+        case kFloat32: Take(4); break;
+        case kUint64:
+        case kInt64:
+        case kFloat64: Take(8); break;
         case kExtension8: Take(kTypeSize + BigEndian<std::uint8_t>()); break;
         case kExtension16: Take(kTypeSize + BigEndian<std::uint16_t>()); break;
         case kExtension32: Take(kTypeSize + BigEndian<std::uint32_t>()); break;

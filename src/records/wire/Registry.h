@@ -4,7 +4,7 @@
 #include "records/wire/Formatter.h"
 
 // Compiles a record's reader and writer here, once, so that its users need only Serializer.h.
-#define BRACKWELL_REGISTER(R)         \
+#define BRACKWELL_REGISTER(R)        \
     template Bytes Encode(const R&); \
     template std::optional<R> Decode<R>(ByteView)
 

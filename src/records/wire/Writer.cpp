@@ -21,7 +21,9 @@ void Writer::Binary(ByteView bytes) {
     Raw(bytes);
 }
 
-void Writer::Raw(ByteView bytes) { std::ranges::copy(bytes, Append(bytes.size())); }
+void Writer::Raw(ByteView bytes) {
+    std::ranges::copy(bytes, Append(bytes.size()));
+}
 
 void Writer::Timestamp(DateTime time) {
     using namespace std::chrono;

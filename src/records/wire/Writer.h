@@ -58,7 +58,8 @@ private:
     template <std::integral T>
     void BigEndian(T value) {
         std::uint8_t* place = Append(sizeof(T));
-        for (std::size_t i = 0; i < sizeof(T); ++i) place[i] = static_cast<std::uint8_t>(value >> 8 * (sizeof(T) - 1 - i));
+        for (std::size_t i = 0; i < sizeof(T); ++i)
+            place[i] = static_cast<std::uint8_t>(value >> 8 * (sizeof(T) - 1 - i));
     }
 
     void Grow(std::size_t count);

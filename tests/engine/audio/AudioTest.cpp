@@ -47,7 +47,8 @@ TEST_F(AudioTest, RefusesWhatIsNotAWholeSound) {
     EXPECT_THROW(AudioClip::Named("Sounds_Nothing"), std::runtime_error);
     const std::string& ogg = *AudioClip::Named(kEffect).Encoded();
     const std::vector<std::uint8_t> bytes(ogg.begin(), ogg.end());
-    EXPECT_THAT(AudioClip::FromBytes("copy", bytes).Length(), testing::AllOf(testing::Gt(0.02f), testing::Lt(2)));
+    EXPECT_THAT(AudioClip::FromBytes("copy", bytes).Length(),
+                testing::AllOf(testing::Gt(0.02f), testing::Lt(2)));
     for (std::size_t size = 0; size < bytes.size(); size += 7) {
         EXPECT_THROW(AudioClip::FromBytes("cut", std::span(bytes).first(size)), std::runtime_error) << size;
     }

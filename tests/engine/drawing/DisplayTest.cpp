@@ -27,7 +27,8 @@ protected:
     }
 
     std::vector<std::uint8_t> Screenshot() {
-        const auto file = std::filesystem::temp_directory_path() / ("shot-" + std::to_string(getpid()) + ".png");
+        const auto file =
+            std::filesystem::temp_directory_path() / ("shot-" + std::to_string(getpid()) + ".png");
         display_.SaveScreenshot(file);
         std::ifstream stream(file, std::ios::binary);
         std::filesystem::remove(file);
@@ -46,8 +47,9 @@ TEST_F(DisplayTest, AScreenshotShowsSpritesMaterialsAndTheOverlay) {
     AddSprite(texture, -2).material = Material::Greyed;
     AddSprite(texture, 1).material = Material::Additive;
     AddSprite(Texture::Cutout(Plain(kGreenPixel, 400), Plain({0, 51, 0, 255}, 400)), 4);
-    Overlay::Main().batches = {
-        {.vertices = {{{0, 0}, kGreen}, {{400, 0}, kGreen}, {{0, 400}, kGreen}}, .indices = {0, 1, 2}, .clip = {{0, 0}, {5, 5}}}};
+    Overlay::Main().batches = {{.vertices = {{{0, 0}, kGreen}, {{400, 0}, kGreen}, {{0, 400}, kGreen}},
+                                .indices = {0, 1, 2},
+                                .clip = {{0, 0}, {5, 5}}}};
 
     const Bitmap shot = Texture::FromEncoded(Screenshot()).Pixels();
     ASSERT_EQ(shot.width, 200);
@@ -94,7 +96,8 @@ TEST_F(DisplayTest, ASpriteSurvivesTheLossOfItsAtlasPage) {
 
 TEST_F(DisplayTest, BadPicturesAreRefusedOrReportedOnce) {
     std::vector<std::uint8_t> png = Screenshot();
-    const std::vector<std::uint8_t> jpeg{0xff, 0xd8, 0xff, 0xe0, 0, 2, 0xff, 0xc0, 0, 7, 8, 0, 3, 1, 0, 0xff, 0xd9};
+    const std::vector<std::uint8_t> jpeg{0xff, 0xd8, 0xff, 0xe0, 0, 2, 0xff, 0xc0, 0,
+                                         7,    8,    0,    3,    1, 0, 0xff, 0xd9};
     EXPECT_EQ(Texture::FromEncoded(jpeg).Size(), (Vec2{256, 3}));
     for (const auto& file : {png, jpeg}) {
         for (std::size_t length = 0; length < file.size(); ++length) {

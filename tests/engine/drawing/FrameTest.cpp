@@ -61,7 +61,8 @@ TEST_F(FrameTest, SortsByLayerOrderDepthAndTree) {
 
     std::vector<float> numbers;
     const DrawList frame = Frame();
-    for (std::size_t i = 0; i < frame.vertices.size(); i += kQuadCorners) numbers.push_back(frame.vertices[i].color.r);
+    for (std::size_t i = 0; i < frame.vertices.size(); i += kQuadCorners)
+        numbers.push_back(frame.vertices[i].color.r);
     EXPECT_THAT(numbers, ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9));
 }
 

@@ -33,8 +33,8 @@ TEST_F(TextTest, WrapsAtSpacesHyphensAndLineEnds) {
     text_.style.fit = false;
     text_.Self().SetSize({WidthOf("moss moss"), 0});
     const std::pair<const char*, int> cases[] = {
-        {"moss moss", 1}, {"moss moss   ", 1}, {"moss moss moss", 2},  {"a\n\nb", 3},
-        {"moss-mossmoss", 2}, {"a mossmossmoss", 3},
+        {"moss moss", 1}, {"moss moss   ", 1},  {"moss moss moss", 2},
+        {"a\n\nb", 3},    {"moss-mossmoss", 2}, {"a mossmossmoss", 3},
     };
     for (const auto& [words, lines] : cases) {
         text_.SetText(words);
@@ -71,7 +71,8 @@ TEST_F(TextTest, ObeysMarkupOnlyWhenAskedTo) {
 
 TEST_F(TextTest, BrokenAndUnknownLettersShowAsQuestionMarks) {
     const float unknown = WidthOf("a?");
-    for (const char* words : {"a\xff", "a\xe2\x82", "a\x80", "a\xf7\xbf\xbf\xbf", "a🐸"}) EXPECT_EQ(WidthOf(words), unknown);
+    for (const char* words : {"a\xff", "a\xe2\x82", "a\x80", "a\xf7\xbf\xbf\xbf", "a🐸"})
+        EXPECT_EQ(WidthOf(words), unknown);
     EXPECT_NE(WidthOf("aő"), unknown);
 }
 

@@ -23,8 +23,12 @@ TEST_F(InputTest, TheQuickestClickIsAPressAndThenAReleaseEachInItsPlace) {
 
 TEST_F(InputTest, FingersGoThroughTheirPhasesWithOneBeginningOrEndAFrame) {
     using enum TouchPhase;
-    for (const auto& [kind, finger] : {std::pair{Kind::TouchDown, 5}, {Kind::TouchDown, 6}, {Kind::TouchMove, 6},
-                                       {Kind::TouchUp, 9}, {Kind::TouchUp, 5}, {Kind::TouchCancel, 6}}) {
+    for (const auto& [kind, finger] : {std::pair{Kind::TouchDown, 5},
+                                       {Kind::TouchDown, 6},
+                                       {Kind::TouchMove, 6},
+                                       {Kind::TouchUp, 9},
+                                       {Kind::TouchUp, 5},
+                                       {Kind::TouchCancel, 6}}) {
         Input::Feed({.kind = kind, .fingerId = finger});
     }
     const std::vector<TouchPhase> frames[] = {{Began}, {Stationary, Began}, {Ended, Moved}, {Canceled}, {}};
@@ -43,7 +47,8 @@ TEST_F(InputTest, AChordWithinOneFrameIsSeenAndARepeatIsNoNewPress) {
     Frames(1);
     EXPECT_TRUE(Input::IsKeyHeld(Key::LeftCtrl) && Input::KeyWentDown(Key::R));
     Send({.kind = Kind::KeyRepeat, .key = Key::Escape});
-    EXPECT_FALSE(Input::IsKeyHeld(Key::LeftCtrl) || Input::KeyWentDown(Key::R) || Input::KeyWentDown(Key::Escape));
+    EXPECT_FALSE(Input::IsKeyHeld(Key::LeftCtrl) || Input::KeyWentDown(Key::R) ||
+                 Input::KeyWentDown(Key::Escape));
 }
 
 TEST_F(InputTest, APointHitsTheNearestBoxAndThenTheLatest) {

@@ -23,7 +23,8 @@ protected:
 };
 
 TEST_F(AnimatorTest, ATriggerPlaysOnceAndLeavesEverythingAtRest) {
-    Animator& animator = Make(R"(<Clip trigger="Flap"><Track of="Wing" ease="Linear" x="0:0 1:4" scaleX="0:1 1:0"
+    Animator& animator =
+        Make(R"(<Clip trigger="Flap"><Track of="Wing" ease="Linear" x="0:0 1:4" scaleX="0:1 1:0"
         alpha="0:0.5 1:0" color="0:#ff0000" sprite="0.25:loading/emblem" active="0:true 0.75:false"/></Clip>)");
     const auto& picture = wing->Require<SpriteRenderer>();
     animator.SetTrigger("Flap");
@@ -92,9 +93,12 @@ TEST_F(AnimatorTest, FaultsAreNamed) {
     Make("").SetTrigger("Nope");
     EXPECT_THAT(std::exchange(errors, {}), ElementsAre(HasSubstr("Nope")));
 
-    for (const auto& [track, named] : {std::pair{"of='Tail' x='0:1'", "Tail"}, {"x='1:0 0:1'", "back in time"},
-                                       {"x='5'", "seconds:value"}, {"of='Wing' sprite='0:no/such'", "no/such"},
-                                       {"alpha='0:1'", "alpha"}, {"wobble='0:1'", "wobble"}}) {
+    for (const auto& [track, named] : {std::pair{"of='Tail' x='0:1'", "Tail"},
+                                       {"x='1:0 0:1'", "back in time"},
+                                       {"x='5'", "seconds:value"},
+                                       {"of='Wing' sprite='0:no/such'", "no/such"},
+                                       {"alpha='0:1'", "alpha"},
+                                       {"wobble='0:1'", "wobble"}}) {
         const std::string clip = fmt::format("<Clip><Track {}/></Clip>", track);
         EXPECT_THAT([&] { Make(clip); }, testing::ThrowsMessage<TemplateError>(HasSubstr(named))) << track;
     }

@@ -8,13 +8,15 @@ using Kind = InputEvent::Kind;
 class InputFieldTest : public StageTest {
 protected:
     InputField& Make(std::string_view attributes) {
-        return Build(fmt::format(R"(<HitBox size="3 1"/><InputField placeholder="Hint" {}/><Object name="Hint"/>
+        return Build(
+                   fmt::format(R"(<HitBox size="3 1"/><InputField placeholder="Hint" {}/><Object name="Hint"/>
                                     <Object name="Text" size="3 1"><Text align="left"/></Object>)",
-                                 attributes))
+                               attributes))
             .Require<InputField>();
     }
     void Tap(Vec2 world) {
-        for (const Kind kind : {Kind::MouseDown, Kind::MouseUp}) Send({kind, Camera::Main().WorldToScreen(world)});
+        for (const Kind kind : {Kind::MouseDown, Kind::MouseUp})
+            Send({kind, Camera::Main().WorldToScreen(world)});
     }
     void Type(std::string text) { Send({.kind = Kind::Text, .text = std::move(text)}); }
     void Press(Key key) { Send({.kind = Kind::KeyRepeat, .key = key}); }
@@ -29,7 +31,8 @@ TEST_F(InputFieldTest, EditsWholeCharactersWhileItHasTheFocus) {
     Type("aé\n€bc");
     EXPECT_EQ(field.Value(), "aé€b");
     EXPECT_FALSE(field.Child("Hint").IsActive());
-    for (const Key key : {Key::Left, Key::Backspace, Key::Home, Key::Backspace, Key::Right, Key::Delete}) Press(key);
+    for (const Key key : {Key::Left, Key::Backspace, Key::Home, Key::Backspace, Key::Right, Key::Delete})
+        Press(key);
     Type("ß");
     EXPECT_EQ(field.Child<Text>("Text").GetText(), "aßb");
 

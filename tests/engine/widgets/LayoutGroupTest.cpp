@@ -9,7 +9,8 @@ constexpr std::string_view kChildren = R"(
     <Object name="A" size="2 1"/><Object size="9" active="false"/><Object name="B" size="2 1" scale="2" pivot="0 0"/>)";
 
 TEST_F(LayoutGroupTest, ARowWrapsItsActiveChildren) {
-    Object& row = Build(fmt::format("<LayoutGroup spacing='1' padding='0.5' fitWidth='true' fitHeight='true'/>{}", kChildren));
+    Object& row = Build(fmt::format(
+        "<LayoutGroup spacing='1' padding='0.5' fitWidth='true' fitHeight='true'/>{}", kChildren));
     Frames(1);
     EXPECT_EQ(row.Size(), (Vec2{8, 3}));
     EXPECT_EQ(row.Child("A").LocalPosition(), (Vec2{-2.5f, 0}));
@@ -17,7 +18,8 @@ TEST_F(LayoutGroupTest, ARowWrapsItsActiveChildren) {
 }
 
 TEST_F(LayoutGroupTest, AColumnRunsDownFromItsCorner) {
-    Object& column = Build(fmt::format("<LayoutGroup direction='column' spacing='1' alignment='0 1'/>{}", kChildren));
+    Object& column =
+        Build(fmt::format("<LayoutGroup direction='column' spacing='1' alignment='0 1'/>{}", kChildren));
     column.SetSize({10, 10});
     Frames(1);
     EXPECT_EQ(column.Child("A").LocalPosition(), (Vec2{-4, 4.5f}));

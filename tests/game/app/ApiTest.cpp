@@ -15,7 +15,8 @@ class ApiTest : public AppTest {
 protected:
     void SetUp() override {
         Start("Windows");
-        Api::OnErrorReportRequested(Controller(), [this] { reportThreads.push_back(std::this_thread::get_id()); });
+        Api::OnErrorReportRequested(Controller(),
+                                    [this] { reportThreads.push_back(std::this_thread::get_id()); });
     }
 
     std::vector<std::thread::id> reportThreads;
@@ -77,7 +78,8 @@ TEST_F(ApiTest, FadesLeaveAVisibleImageAloneAndAFadedOneReadyForUse) {
 }
 
 TEST(ApiUtilities, AnglesQueriesAndBase64) {
-    for (const auto& [given, normal] : {std::pair{-90.f, 270.f}, {720.f, 0.f}, {359.5f, 359.5f}, {-1e-8f, 0.f}}) {
+    for (const auto& [given, normal] :
+         {std::pair{-90.f, 270.f}, {720.f, 0.f}, {359.5f, 359.5f}, {-1e-8f, 0.f}}) {
         EXPECT_EQ(Api::NormalizeAngle(given), normal);
     }
     EXPECT_THAT(Api::ParseQueryString("game://x?a=1&bare&c=2=3&a=?"),

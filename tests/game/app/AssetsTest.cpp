@@ -13,7 +13,8 @@ const std::string kPreview = "episodes/002/Episode002Preview.resource";
 TEST_F(AssetsTest, AFileIsReadOnceAndPicturesArriveInDifferentFrames) {
     StartAndSettle();
     const auto arrived = [] {
-        return std::ranges::count_if(std::array{1, 2, 3}, [](int id) { return !!Assets().GetEpisodePreviewSprite(id); });
+        return std::ranges::count_if(std::array{1, 2, 3},
+                                     [](int id) { return !!Assets().GetEpisodePreviewSprite(id); });
     };
     for (int frame = 0; frame <= 3; ++frame) {
         EXPECT_EQ(arrived(), frame);
@@ -99,7 +100,8 @@ TEST_F(AssetsTest, TheOverlayIsCutOutByItsMaskAndOnlyForTheEpisodeLastAskedFor) 
     WaitUntil([] { return !!Assets().GetOverlaySprite(1); });
 
     const auto picture = [this](const std::string& part) {
-        const std::string bytes = ReadFile(options.assetFolder / ("episodes/001/Episode001" + part + ".resource"));
+        const std::string bytes =
+            ReadFile(options.assetFolder / ("episodes/001/Episode001" + part + ".resource"));
         return Texture::FromEncoded(Platform::AsBytes(bytes)).Pixels();
     };
     Bitmap expected = picture("Overlay");

@@ -20,7 +20,9 @@ protected:
     static SoundSequenceData Bell(SoundType type = SoundType::Ambient) {
         return {.Type = type, .Media = "call_bell", .Volume = 0.5f};
     }
-    AudioSource& SourceOf(const std::string& media) const { return Find("SoundSequence_" + media).Require<AudioSource>(); }
+    AudioSource& SourceOf(const std::string& media) const {
+        return Find("SoundSequence_" + media).Require<AudioSource>();
+    }
     std::vector<std::string> HeardWithin(double seconds) {
         Wait(seconds);
         return driver->TakeSounds();
@@ -51,7 +53,9 @@ TEST_F(AudioTest, EachSwitchMutesItsOwnSources) {
     Audio().AddOtherAudioSource(gone.Add<AudioSource>());
     gone.Destroy();
     Wait(0.2);
-    const auto muted = [&] { return std::array{Audio().LoopAudioSource().mute, ambient.mute, effect.mute, other.mute}; };
+    const auto muted = [&] {
+        return std::array{Audio().LoopAudioSource().mute, ambient.mute, effect.mute, other.mute};
+    };
 
     Audio().ToggleMusic(false, false);
     EXPECT_THAT(muted(), ElementsAre(true, true, false, false));

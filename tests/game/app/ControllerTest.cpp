@@ -23,6 +23,8 @@ protected:
 TEST_F(ControllerTest, TheBackKeyClosesWindowsOneByOneAndThenLeavesTheMap) {
     Start("Map");
     Wait(1);
+    // Keeps a new player's first help page from queueing behind the messages.
+    Controller().SetHelpShown(SettingsIds::HelpHowToPlay);
     OpenMessage();
     OpenMessage();
     Back();

@@ -44,7 +44,8 @@ TEST_F(SettingsTest, AnEmptyObjectIsSilenceAndAnythingBrokenIsTheDefaults) {
         WriteFile(File(), broken);
         Restart();
         EXPECT_EQ(MusicAndEffects(), std::pair(true, true)) << broken;
-        EXPECT_THAT(driver->TakeErrors(), testing::ElementsAre(testing::HasSubstr("could not be loaded"))) << broken;
+        EXPECT_THAT(driver->TakeErrors(), testing::ElementsAre(testing::HasSubstr("could not be loaded")))
+            << broken;
         EXPECT_EQ(ReadFile(File()), broken);
     }
 }

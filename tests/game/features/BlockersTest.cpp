@@ -42,7 +42,8 @@ TEST_F(Blockers, UndoBringsBackEveryLockThatWasTakenEvenWhileTheyFall) {
     level.AddCard(kStays, {Locks(1)});
     Deal();
     const auto counts = [] {
-        return std::array{On<FeatureLocks>(2).AmountActive, On<FeatureLocks>(3).AmountActive, On<FeatureLocks>(4).AmountActive};
+        return std::array{On<FeatureLocks>(2).AmountActive, On<FeatureLocks>(3).AmountActive,
+                          On<FeatureLocks>(4).AmountActive};
     };
 
     PlayCard(1);
@@ -54,7 +55,8 @@ TEST_F(Blockers, UndoBringsBackEveryLockThatWasTakenEvenWhileTheyFall) {
     Undo();
     Wait(3);
     EXPECT_EQ(counts(), (std::array{5, 3, 1}));
-    for (const char* lock : {"Lock1/Iron", "Lock2/Iron", "Lock3/Iron"}) EXPECT_TRUE(IsDrawn(On<FeatureLocks>(3), lock));
+    for (const char* lock : {"Lock1/Iron", "Lock2/Iron", "Lock3/Iron"})
+        EXPECT_TRUE(IsDrawn(On<FeatureLocks>(3), lock));
     EXPECT_FALSE(Card(3).isShown);
 }
 

@@ -12,21 +12,49 @@ using Reward = std::optional<GameRewardData>;
 using Value = std::int16_t;
 using enum CardFeatureType;
 
-inline Feature Locks(Value count) { return {Blocked, count, 2, {}}; }
-inline Feature Roses(Value count) { return {Blocked, count, 1, {}}; }
-inline Feature Key(Value opens = 1) { return {Unblocker, 0, 0, GameRewardData{GameRewardType::UnblockCards, opens}}; }
-inline Feature Scissors(Value cuts = 1) { return {Unblocker, 0, 1, GameRewardData{GameRewardType::UnblockCards, cuts}}; }
-inline Feature Leaves(Reward reward = {}) { return {XClick, 0, 0, reward}; }
-inline Feature Magnet() { return {Changeling, 0, 0, {}}; }
-inline Feature RankChanger(Value by = 1) { return {Changer, 0, 0, GameRewardData{GameRewardType::IncreaseCardRank, by}}; }
-inline Feature Bomb(Value count, Reward reward = GameRewardData{GameRewardType::RemoveCard}) { return {Counter, count, 1, reward}; }
-inline Feature Water(Value level) { return {Counter, level, 0, GameRewardData{GameRewardType::IncreaseCardRank, 1}}; }
-inline Feature Frog(Value count) { return {MovingCountingBlocker, count, 0, {}}; }
+inline Feature Locks(Value count) {
+    return {Blocked, count, 2, {}};
+}
+inline Feature Roses(Value count) {
+    return {Blocked, count, 1, {}};
+}
+inline Feature Key(Value opens = 1) {
+    return {Unblocker, 0, 0, GameRewardData{GameRewardType::UnblockCards, opens}};
+}
+inline Feature Scissors(Value cuts = 1) {
+    return {Unblocker, 0, 1, GameRewardData{GameRewardType::UnblockCards, cuts}};
+}
+inline Feature Leaves(Reward reward = {}) {
+    return {XClick, 0, 0, reward};
+}
+inline Feature Magnet() {
+    return {Changeling, 0, 0, {}};
+}
+inline Feature RankChanger(Value by = 1) {
+    return {Changer, 0, 0, GameRewardData{GameRewardType::IncreaseCardRank, by}};
+}
+inline Feature Bomb(Value count, Reward reward = GameRewardData{GameRewardType::RemoveCard}) {
+    return {Counter, count, 1, reward};
+}
+inline Feature Water(Value level) {
+    return {Counter, level, 0, GameRewardData{GameRewardType::IncreaseCardRank, 1}};
+}
+inline Feature Frog(Value count) {
+    return {MovingCountingBlocker, count, 0, {}};
+}
 /// The skins are down, right and turn.
-inline Feature Moving(std::uint8_t skin, Value by) { return {MovingCard, by, skin, {}}; }
-inline Feature StillCountDown(Reward reward) { return {CountdownTimed, 5, 0, reward}; }
-inline Feature ButterflyAt(Value cell = 7) { return {Butterfly, cell, 0, {}}; }
-inline Feature Fireflies() { return {Firefly, 0, 0, {}}; }
+inline Feature Moving(std::uint8_t skin, Value by) {
+    return {MovingCard, by, skin, {}};
+}
+inline Feature StillCountDown(Reward reward) {
+    return {CountdownTimed, 5, 0, reward};
+}
+inline Feature ButterflyAt(Value cell = 7) {
+    return {Butterfly, cell, 0, {}};
+}
+inline Feature Fireflies() {
+    return {Firefly, 0, 0, {}};
+}
 
 }  // namespace Features
 
@@ -37,7 +65,9 @@ protected:
     static constexpr int kFits = 5;
     static constexpr int kStays = 10;
 
-    void CountEveryMove(std::int16_t by = 1) { level.AddEvent(TriggerType::CardsEvery, 1, GameRewardType::IncreaseCounter, by); }
+    void CountEveryMove(std::int16_t by = 1) {
+        level.AddEvent(TriggerType::CardsEvery, 1, GameRewardType::IncreaseCounter, by);
+    }
     void Deal() {
         StartLevel(level, kDock);
         driver->TakeSounds();

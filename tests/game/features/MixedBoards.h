@@ -14,7 +14,9 @@ protected:
 private:
     Features::Feature RandomFeature(bool mayMove);
     Features::Reward RandomReward();
-    Features::Value Between(int low, int high) { return static_cast<Features::Value>(random.Range(low, high + 1)); }
+    Features::Value Between(int low, int high) {
+        return static_cast<Features::Value>(random.Range(low, high + 1));
+    }
 };
 
 }  // namespace VEY::Brackwell

@@ -13,7 +13,8 @@ TEST(CardValue, FollowsItsNeighboursRoundTheCornerAndAnyJoker) {
     const std::pair<int, std::set<int>> neighbours[] = {{0, {12, 1}}, {6, {5, 7}}, {12, {11, 0}}};
     for (const auto& [dock, expected] : neighbours) {
         for (int rank = 0; rank < CardValue::kRanks; ++rank) {
-            EXPECT_EQ((CardValue{1, rank}.Follows({2, dock})), expected.contains(rank)) << rank << " on " << dock;
+            EXPECT_EQ((CardValue{1, rank}.Follows({2, dock})), expected.contains(rank))
+                << rank << " on " << dock;
         }
         EXPECT_TRUE(CardValue::Joker().Follows({0, dock}));
         EXPECT_TRUE((CardValue{0, dock}.Follows(CardValue::Joker())));

@@ -116,8 +116,10 @@ TEST_F(Moves, GivingUpIsOfferedOnlyWhenDeckAndJokerAreSpent) {
 
 TEST_F(Moves, EventsFireByTheirCounts) {
     const std::tuple<TriggerType, int, std::vector<int>> firings[] = {
-        {TriggerType::CardsLayoutSpecific, 2, {0, 1, 0, 0, 0}}, {TriggerType::CardsLayoutEvery, -2, {0, 1, 0, 0, 1}},
-        {TriggerType::CardsLayoutEvery, 0, {0, 0, 0, 0, 0}},    {TriggerType::CardsEvery, 2, {1, 0, 1, 0, 1}},
+        {TriggerType::CardsLayoutSpecific, 2, {0, 1, 0, 0, 0}},
+        {TriggerType::CardsLayoutEvery, -2, {0, 1, 0, 0, 1}},
+        {TriggerType::CardsLayoutEvery, 0, {0, 0, 0, 0, 0}},
+        {TriggerType::CardsEvery, 2, {1, 0, 1, 0, 1}},
         {TriggerType::Combo, 1, {1, 0, 0, 1, 0}},
     };
     for (const auto& [trigger, value, expected] : firings) {
@@ -152,7 +154,8 @@ TEST_F(Moves, UndoCancelsDeckCardsThatHaveNotArrived) {
 
 TEST_F(Moves, AValueChangedTwiceInAMoveReturnsToTheFirst) {
     TestLevel level = Run({5, 9});
-    for (int i = 0; i < 2; ++i) level.AddEvent(TriggerType::CardsLayoutSpecific, 1, GameRewardType::IncreaseCardRank);
+    for (int i = 0; i < 2; ++i)
+        level.AddEvent(TriggerType::CardsLayoutSpecific, 1, GameRewardType::IncreaseCardRank);
     StartLevel(level, 4);
 
     PlayCard(1);

@@ -25,12 +25,15 @@ bool IsCovered(const CardScript& card) {
 
 bool ShouldBePlayable(const CardScript& card) {
     const PlayScript& play = *PlayScript::Inst;
-    const bool held = std::ranges::any_of(card.features, [](const auto& feature) { return feature->IsBlockingCardPlay(); });
+    const bool held =
+        std::ranges::any_of(card.features, [](const auto& feature) { return feature->IsBlockingCardPlay(); });
     const bool fits = play.IsMagnetActive() || RanksFit(card.Rank(), play.DockDestCard->Rank());
     return play.AcceptsMoves() && !IsCovered(card) && !held && fits;
 }
 
-bool IsDeckFilling() { return LevelLoader::Inst->CardsComingToDeck() > 0; }
+bool IsDeckFilling() {
+    return LevelLoader::Inst->CardsComingToDeck() > 0;
+}
 
 }  // namespace
 
@@ -47,14 +50,16 @@ TestLevel RandomPlay::RandomBoard(int layouts) {
         if (random.Range(0, 12) == 0) card.Type = kJokerCardType;
         card.OverlapList.resize(layouts);
         for (auto& beneath : card.OverlapList) {
-            if (id > 1 && random.Range(0, 4) > 0) beneath.push_back(static_cast<std::int16_t>(random.Range(1, id)));
+            if (id > 1 && random.Range(0, 4) > 0)
+                beneath.push_back(static_cast<std::int16_t>(random.Range(1, id)));
         }
     }
     return level;
 }
 
 void RandomPlay::TapAtRandom(int taps) {
-    for (int tap = 0; tap < taps && !Play().cards.empty() && !Play().CompletingLevel && !HasFailure(); ++tap) {
+    for (int tap = 0; tap < taps && !Play().cards.empty() && !Play().CompletingLevel && !HasFailure();
+         ++tap) {
         SCOPED_TRACE(fmt::format("tap {}", tap));
         Interfere();
         const int choice = random.Range(0, 20);
@@ -74,8 +79,10 @@ void RandomPlay::TapAtRandom(int taps) {
 
 void RandomPlay::TapACard() {
     PlayScript::Cards candidates = Play().cards;
-    for (const GameState::Card& card : Level().cards) EXPECT_EQ(card.playable, ShouldBePlayable(Card(card.id))) << "card " << card.id;
-    if (random.Range(0, 3) > 0) std::erase_if(candidates, [](const auto& card) { return !ShouldBePlayable(*card); });
+    for (const GameState::Card& card : Level().cards)
+        EXPECT_EQ(card.playable, ShouldBePlayable(Card(card.id))) << "card " << card.id;
+    if (random.Range(0, 3) > 0)
+        std::erase_if(candidates, [](const auto& card) { return !ShouldBePlayable(*card); });
     if (candidates.empty()) return;
 
     CardScript& card = *random.Pick(candidates);
@@ -115,10 +122,13 @@ std::vector<std::string> RandomPlay::Snapshot() const {
     for (const Ref<CardScript>& card : Play().deckPoolCards) deck.push_back(card->Value().DeckCode());
 
     std::vector<std::string> lines{
-        fmt::format("score {} combo {} layout {} joker {}", level.score, level.combo, level.layout, level.joker),
-        fmt::format("dock {}/{} after {} magnet {}", level.dock.rank, level.dock.suit, Play().destDeckValueHistory, Play().IsMagnetActive()),
+        fmt::format("score {} combo {} layout {} joker {}", level.score, level.combo, level.layout,
+                    level.joker),
+        fmt::format("dock {}/{} after {} magnet {}", level.dock.rank, level.dock.suit,
+                    Play().destDeckValueHistory, Play().IsMagnetActive()),
         fmt::format("deck {}", deck)};
-    for (const GameState::Goal& goal : level.goals) lines.push_back(fmt::format("goal {} {}", goal.type, goal.have));
+    for (const GameState::Goal& goal : level.goals)
+        lines.push_back(fmt::format("goal {} {}", goal.type, goal.have));
     for (const Ref<CardScript>& card : Play().cards) lines.push_back(Describe(*card));
     std::ranges::sort(lines);
     return lines;
@@ -128,9 +138,9 @@ std::string RandomPlay::Describe(const CardScript& card) const {
     CardScript::Overlaps covers = card.overlappedBy;
     for (std::vector<int>& layout : covers) std::ranges::sort(layout);
     const Vec2 place = card.Self().LocalPosition() / kUnitsPerDesignPixel;
-    return fmt::format("card {} {}/{} at {},{} turned {} under {} active {}", card.Id, card.Rank(), card.Suit(),
-                       std::lround(place.x), std::lround(place.y), std::lround(ShortestTurn(0, card.Self().Rotation())), covers,
-                       card.Self().IsActive());
+    return fmt::format("card {} {}/{} at {},{} turned {} under {} active {}", card.Id, card.Rank(),
+                       card.Suit(), std::lround(place.x), std::lround(place.y),
+                       std::lround(ShortestTurn(0, card.Self().Rotation())), covers, card.Self().IsActive());
 }
 
 TEST_P(RandomPlay, KeepsTheMoveRuleAndUndoesExactly) {

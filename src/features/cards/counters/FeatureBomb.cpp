@@ -20,7 +20,8 @@ constexpr Vec2 kFuseStep = Vec2{-2, -1} / FeatureScript::cardPixelsToUnits;
 void FlashGhostOf(const CardScript& card) {
     constexpr float kSeconds = 0.33f;
 
-    CardScript& ghost = CardScript::CreateCopy(card.Value(), card.Self().Position(), FeatureEffects::kOrder - 1);
+    CardScript& ghost =
+        CardScript::CreateCopy(card.Value(), card.Self().Position(), FeatureEffects::kOrder - 1);
     ghost.ToggleFace(card.isShown, false, false);
     Object& object = ghost.Self();
     object.SetRotation(card.Self().Rotation());
@@ -86,7 +87,8 @@ void FeatureBomb::RefreshArmed(bool delayedSound) {
     Spark->SetActive(_armed);
     if (!_armed) return Shake(false);
     if (wasArmed) return;
-    if (delayedSound) return AudioManager::PlayEffectDelayed(Sounds_Card_Feature_Bomb_Arm, kVolume, kFlipSeconds);
+    if (delayedSound)
+        return AudioManager::PlayEffectDelayed(Sounds_Card_Feature_Bomb_Arm, kVolume, kFlipSeconds);
     AudioManager::PlayEffect(Sounds_Card_Feature_Bomb_Arm, kVolume);
 }
 

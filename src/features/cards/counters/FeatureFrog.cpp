@@ -30,7 +30,8 @@ void PlayJumpSounds(bool isLong) {
         AudioManager::PlayEffect(Sounds_Card_Feature_Frog_Drop, kVolume);
     }
     if (Random::ForShow().Value() >= kCroakChance) return;
-    AudioManager::PlayEffect(isLong ? Sounds_Card_Feature_Frog_LongJump : Sounds_Card_Feature_Frog_ShortJump, kVolume);
+    AudioManager::PlayEffect(isLong ? Sounds_Card_Feature_Frog_LongJump : Sounds_Card_Feature_Frog_ShortJump,
+                             kVolume);
 }
 
 /// The frog is drawn head up, and jumps head first.
@@ -41,7 +42,8 @@ void LeapAlong(Object& body, Vec2 way) {
 
 PlayScript::Cards FreeCards() {
     PlayScript::Cards cards = PlayScript::Inst->cards;
-    std::erase_if(cards, [](const auto& card) { return card->IsCardPlayBlocked() || card->HasFrontalFeature(true); });
+    std::erase_if(
+        cards, [](const auto& card) { return card->IsCardPlayBlocked() || card->HasFrontalFeature(true); });
     return cards;
 }
 
@@ -71,10 +73,14 @@ void FeatureFrog::OnCardUnblocked() {
     IgnoreOneMove = true;
 }
 
-void FeatureFrog::OnEnable() { if (ParentCard) SetInView(IsActive());
- Run(PlayAnimations(Random::ForShow().Range(2.f, 7.f))); }
+void FeatureFrog::OnEnable() {
+    if (ParentCard) SetInView(IsActive());
+    Run(PlayAnimations(Random::ForShow().Range(2.f, 7.f)));
+}
 
-void FeatureFrog::OnUpdate() { CounterSR->Self().SetRotation(0); }
+void FeatureFrog::OnUpdate() {
+    CounterSR->Self().SetRotation(0);
+}
 
 Routine FeatureFrog::PlayAnimations(float secondsDelay) {
     for (;; secondsDelay = Random::ForShow().Range(1.f, 11.f)) {
@@ -103,7 +109,8 @@ void FeatureFrog::DecreaseCounter(int amount, bool addUndo) {
 }
 
 UndoStep FeatureFrog::UndoJump() {
-    const auto index = std::ranges::find(ParentCard->features, Ref<FeatureScript>(*this)) - ParentCard->features.begin();
+    const auto index =
+        std::ranges::find(ParentCard->features, Ref<FeatureScript>(*this)) - ParentCard->features.begin();
     return [this, card = ParentCard, index, count = AmountActive] {
         FinishJump();
         MoveInto(*card, index);
@@ -126,7 +133,8 @@ void FeatureFrog::JumpTo(CardScript& target) {
     OnCardOrderLayerChanged(SortingLayer::UILayer, FeatureEffects::kOrder);
     PlayJumpSounds(isLong);
     LeapAlong(*Graphics, way);
-    jumpTween = Animate().LocalMove({}, isLong ? kLongJumpSeconds : kShortJumpSeconds).Eased(Ease::InOutCubic);
+    jumpTween =
+        Animate().LocalMove({}, isLong ? kLongJumpSeconds : kShortJumpSeconds).Eased(Ease::InOutCubic);
     jumpTween.OnComplete([this] {
         Land();
         rotationTween = Animate(Graphics).RotateTo(ParentCard->Self().Rotation(), 0.1f);

@@ -15,7 +15,6 @@ public:
     void OnCardUnblocked() override;
     bool IsBlockingCardPlay() const override { return IsActive(); }
     bool IsBlockingCardToggleFace() const override { return IsActive(); }
-    
 
     void DecreaseCounter(int amount, bool addUndo);
     /// Leaves the board, and stays hidden in its card's list. Records no undo step.

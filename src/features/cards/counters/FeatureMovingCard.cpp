@@ -13,7 +13,8 @@ int LayoutOf(bool useNextLayout, std::string_view caller) {
     const PlayScript& play = *PlayScript::Inst;
     const int layout = useNextLayout ? play.GetNextLayout() : play.CurrLayoutId;
     if (layout < FeatureMovingCard::kLayouts) return layout;
-    Api::LogError("{}() nextLayout: {} is higher than positions.Length: {}", caller, layout, FeatureMovingCard::kLayouts);
+    Api::LogError("{}() nextLayout: {} is higher than positions.Length: {}", caller, layout,
+                  FeatureMovingCard::kLayouts);
     return 0;
 }
 
@@ -43,7 +44,8 @@ void FeatureMovingCard::Setup() {
 
 void FeatureMovingCard::InitPositions() {
     if (const int layouts = PlayScript::Inst->TotalLayouts; layouts != kLayouts) {
-        Api::LogError("InitPositions() layouts != 2; TotalLayouts: {}, card: {}", layouts, ParentCard->Self().name);
+        Api::LogError("InitPositions() layouts != 2; TotalLayouts: {}, card: {}", layouts,
+                      ParentCard->Self().name);
     }
     positions.fill(ParentCard->cardPosition);
     rotations.fill(ParentCard->cardRotation);
@@ -68,7 +70,8 @@ void FeatureMovingCard::IncreaseCounter(int /*amount*/, bool addUndo) {
     Picture->Require<Animator>().SetTrigger("Flap");
     move_.Kill();
     move_ = Animate()
-                .Number(progress_, static_cast<float>(layout), kMoveSeconds, [this](float now) { PlaceCard(now); })
+                .Number(progress_, static_cast<float>(layout), kMoveSeconds,
+                        [this](float now) { PlaceCard(now); })
                 .Eased(Ease::OutCubic);
 }
 
@@ -81,7 +84,8 @@ void FeatureMovingCard::RefreshPosition(bool useNextlayout) {
 
 void FeatureMovingCard::PlaceCard(float progress) {
     progress_ = progress;
-    if (ParentCard->Self().IsActiveSelf() && !PlayScript::Inst->IsOnBoard(*ParentCard)) return;  // On its way to the dock
+    if (ParentCard->Self().IsActiveSelf() && !PlayScript::Inst->IsOnBoard(*ParentCard))
+        return;  // On its way to the dock
     ParentCard->Self().SetLocalPosition(Lerp(positions[0], positions[1], progress));
     ParentCard->Self().SetLocalRotation(Lerp(rotations[0], rotations[1], progress));
 }

@@ -28,7 +28,8 @@ void FeatureWater::Configure(const Properties& properties) {
 
 void FeatureWater::Setup() {
     FramedFeature::Setup();
-    fillAmount = LoadedFeatureData.Value == kRandomLevel ? Random::ForRules().Range(0, MaxAmount) : LoadedFeatureData.Value;
+    fillAmount = LoadedFeatureData.Value == kRandomLevel ? Random::ForRules().Range(0, MaxAmount)
+                                                         : LoadedFeatureData.Value;
     RefreshWaterLevel(false);
 }
 
@@ -54,13 +55,15 @@ void FeatureWater::RefreshWaterLevel(bool justFlipped) {
     flow.OnComplete([this] {
         FlowTo(fillAmount);
         ParentCard->RefreshCardSprite();
-        if (Picture->IsActive()) FeatureEffects::Burst(Template::Named("features/effects/Splash"), Foam->Position());
+        if (Picture->IsActive())
+            FeatureEffects::Burst(Template::Named("features/effects/Splash"), Foam->Position());
     });
 }
 
 Tween FeatureWater::FlowTo(int level) {
     flow_.Kill();
-    flow_ = Animate().Number(drawnLevel_, static_cast<float>(level), kFlowSeconds, [this](float now) { DrawLevel(now); });
+    flow_ = Animate().Number(drawnLevel_, static_cast<float>(level), kFlowSeconds,
+                             [this](float now) { DrawLevel(now); });
     return flow_;
 }
 
@@ -70,7 +73,8 @@ void FeatureWater::DrawLevel(float level) {
     const float surface = waterOffset + std::max(level / kBrim * waterFullHeight, kEmptyFoamLift);
     Foam->SetLocalPosition({0, surface});
     // At the top level it lies across the corner rank.
-    Foam->Require<CanvasGroup>().alpha = Lerp(1.f, kThinFoamAlpha, std::clamp(level - (MaxAmount - 1), 0.f, 1.f));
+    Foam->Require<CanvasGroup>().alpha =
+        Lerp(1.f, kThinFoamAlpha, std::clamp(level - (MaxAmount - 1), 0.f, 1.f));
     WaterMask->SetSize({WaterMask->Size().x, surface - WaterMask->LocalPosition().y});
 }
 

@@ -1,6 +1,5 @@
 #include "features/cards/pictures/FeatureKey.h"
 
-
 namespace VEY::Brackwell {
 
 REGISTER_COMPONENT(FeatureKey);

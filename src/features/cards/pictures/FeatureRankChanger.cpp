@@ -1,6 +1,5 @@
 #include "features/cards/pictures/FeatureRankChanger.h"
 
-
 namespace VEY::Brackwell {
 
 REGISTER_COMPONENT(FeatureRankChanger);

@@ -1,6 +1,5 @@
 #include "features/cards/pictures/FeatureScissors.h"
 
-
 namespace VEY::Brackwell {
 
 REGISTER_COMPONENT(FeatureScissors);

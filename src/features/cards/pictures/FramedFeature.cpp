@@ -18,13 +18,16 @@ void FramedFeature::Setup() {
     ParentCard->Frame->SetActive(false);
 }
 
-void FramedFeature::HandleCardEndedFlying() { Reveal(true); }
+void FramedFeature::HandleCardEndedFlying() {
+    Reveal(true);
+}
 
 void FramedFeature::OnCardToggle(bool showFace, bool animate) {
     if (played_ || !IsMiddlePictureFeature()) return;
     revealAfterFlip_.Stop();
     if (!showFace || !animate) return ShowRenderer(*Picture, showFace);
-    revealAfterFlip_ = After(cardToggleAnimLength / 2, [this] { Reveal(!PlayScript::Inst->AllCardsAreInPosition); });
+    revealAfterFlip_ =
+        After(cardToggleAnimLength / 2, [this] { Reveal(!PlayScript::Inst->AllCardsAreInPosition); });
 }
 
 bool FramedFeature::HandleCardPlayed(bool addUndoStep) {
@@ -51,7 +54,9 @@ void FramedFeature::SetPlayed(bool played) {
     FadeOutRenderer(*Picture);
 }
 
-bool FramedFeature::IsPictureInView() const { return ParentCard->isShown || !IsMiddlePictureFeature(); }
+bool FramedFeature::IsPictureInView() const {
+    return ParentCard->isShown || !IsMiddlePictureFeature();
+}
 
 void FramedFeature::Reveal(bool fade) {
     if (fade) {
@@ -62,7 +67,5 @@ void FramedFeature::Reveal(bool fade) {
         ShowRenderer(*Picture, IsPictureInView());
     }
 }
-
-
 
 }  // namespace VEY::Brackwell

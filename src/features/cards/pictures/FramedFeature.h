@@ -26,7 +26,6 @@ protected:
 private:
     bool IsPictureInView() const;
     void Reveal(bool fade);
-    
 
     RoutineHandle revealAfterFlip_;
     bool played_ = false;

@@ -7,7 +7,8 @@ namespace VEY::Brackwell {
 
 void UnblockerFeature::Setup() {
     FramedFeature::Setup();
-    if (!LoadedFeatureData.Reward) return Api::LogError("{} has no reward, card: {}", Self().name, ParentCard->Self().name);
+    if (!LoadedFeatureData.Reward)
+        return Api::LogError("{} has no reward, card: {}", Self().name, ParentCard->Self().name);
     LoadedFeatureData.Reward->Skin = rewardSkin_;
 }
 

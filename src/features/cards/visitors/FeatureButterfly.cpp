@@ -39,9 +39,13 @@ void FeatureButterfly::SetupButterFly() {
     Self().SetRotation(static_cast<float>(Random::ForShow().Range(-20, 20)));
 }
 
-void FeatureButterfly::HandleCardEndedFlying() { FadeInRenderer(*Graphics); }
+void FeatureButterfly::HandleCardEndedFlying() {
+    FadeInRenderer(*Graphics);
+}
 
-void FeatureButterfly::OnEnable() { Run(AnimateButterflyFlap(Random::ForShow().Range(2.f, 8.f))); }
+void FeatureButterfly::OnEnable() {
+    Run(AnimateButterflyFlap(Random::ForShow().Range(2.f, 8.f)));
+}
 
 Routine FeatureButterfly::AnimateButterflyFlap(float secondsDelay) {
     for (;; secondsDelay = Random::ForShow().Range(2.5f, 9.f)) {

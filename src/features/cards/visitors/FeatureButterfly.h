@@ -21,7 +21,6 @@ private:
     Routine AnimateButterflyFlap(float secondsDelay);
     void FlyTo(GoalScript& goal);
     void UndoHandleCardPlayed(GoalScript& goal);
-
 };
 
 }  // namespace VEY::Brackwell

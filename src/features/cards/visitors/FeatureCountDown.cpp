@@ -58,11 +58,13 @@ bool FeatureCountDown::HandleCardPlayed(bool /*addUndoStep*/) {
     ReleaseReward(Self());
     AmountActive = 0;
     show(false);
-    
+
     return true;
 }
 
-void FeatureCountDown::show(bool show) { ShowRenderer(*Graphics, show && IsActive()); }
+void FeatureCountDown::show(bool show) {
+    ShowRenderer(*Graphics, show && IsActive());
+}
 
 void FeatureCountDown::ShowAfterFlip() {
     show(false);

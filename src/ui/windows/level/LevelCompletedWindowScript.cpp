@@ -62,7 +62,8 @@ void LevelCompletedWindowScript::RefreshWindowContent() {
     SetText("ScoreCaption", texts.Str_Score);
     SetText("HighScore/Text", texts.LevelCompleted_NewBest);
     SetText("ReplayLvlButton/Text", texts.LevelCompleted_ReplayButton);
-    SetText("NextLvlButton/Text", !TestMode && LeadsToNewLevel() ? texts.Str_Next : texts.LevelCompleted_MapButton);
+    SetText("NextLvlButton/Text",
+            !TestMode && LeadsToNewLevel() ? texts.Str_Next : texts.LevelCompleted_MapButton);
 
     NoteEarnedRewards();
     RefreshPrizes();

@@ -100,7 +100,8 @@ void StartableLevelWindowScript::AbandonStart() {
     const auto leaveEmptyBoard = [] {
         if (Game().GameStatus() == GameStatus::Play) Game().GoToMap();
     };
-    GUIControllerScript::Inst->ShowInformationWindow(texts.Error_Problem_Caption, texts.Error_LevelNotLoaded_Text,
+    GUIControllerScript::Inst->ShowInformationWindow(texts.Error_Problem_Caption,
+                                                     texts.Error_LevelNotLoaded_Text,
                                                      OpenWindowMethod::OpenNow, {}, leaveEmptyBoard);
     HideWindow();
 }
@@ -108,7 +109,8 @@ void StartableLevelWindowScript::AbandonStart() {
 void StartableLevelWindowScript::FlyGoalsIntoLevel() {
     PlayUIScript& ui = *PlayUIScript::Inst;
     const std::size_t count = ui.Objectives.size();
-    const auto places = GUIControllerScript::GetFitPositionsInArea(static_cast<int>(count), *ui.DockGoalsArea);
+    const auto places =
+        GUIControllerScript::GetFitPositionsInArea(static_cast<int>(count), *ui.DockGoalsArea);
     for (std::size_t i = 0; i < count; ++i) {
         GoalScript& goal = *ui.Objectives[i];
         if (i >= windowGoals.size()) {

@@ -81,7 +81,8 @@ std::vector<Ref<Object>> GenerateWindowObjectives(const std::vector<Ref<GoalScri
                                                   Object& goalsArea) {
     goalsArea.DestroyChildren();
     for (const Ref<GoalScript>& goal : gameGoals) {
-        Image& mark = CreateGoalItem(goal->LoadedObjectiveData, goalsArea, true).Child<Image>("CompletedIcon");
+        Image& mark =
+            CreateGoalItem(goal->LoadedObjectiveData, goalsArea, true).Child<Image>("CompletedIcon");
         mark.sprite = goal->IsCompleted() ? Sprite::Named("hud/goals/yes") : Sprite::Named("hud/goals/no");
         mark.Self().SetActive(true);
     }
@@ -89,7 +90,8 @@ std::vector<Ref<Object>> GenerateWindowObjectives(const std::vector<Ref<GoalScri
 }
 
 std::string LocationCaption() {
-    return fmt::format("{} {}", LangResources::Data().Str_Level, GameControllerScript::Inst->CurrentLocation());
+    return fmt::format("{} {}", LangResources::Data().Str_Level,
+                       GameControllerScript::Inst->CurrentLocation());
 }
 
 void ShowStars(const Object& window, int fullStars) {

@@ -11,7 +11,8 @@ struct LocationFriendData;
 /// One row of the top-friends sidebar. Its rank is fixed by its template.
 class TopFriendsItemBehavior : public Component {
 public:
-    void Init(const LocationFriendData& locationFriendData, bool isLocalPlayer, bool animate, float animDelay);
+    void Init(const LocationFriendData& locationFriendData, bool isLocalPlayer, bool animate,
+              float animDelay);
     void Show(bool show);
     void UpdateUserImage(const Sprite& sprite) { PortraitImage->sprite = sprite; }
 

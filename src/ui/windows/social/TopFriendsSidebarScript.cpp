@@ -52,8 +52,8 @@ void TopFriendsSidebarScript::Init() {
     const auto& ranking = info->TopFriendsData;
     Child<Text>("NoScoresText").SetText(ranking.empty() ? LangResources::Data().TopFriends_NoScores : "");
     for (std::size_t row = 0; row < std::min(ranking.size(), TopFriendsItems.size()); ++row) {
-        TopFriendsItems[row]->Init(ranking[row], ranking[row].UserId == game.UserState->FBUserId, !wasAlreadyLoaded_,
-                                   kSecondsBetweenRows * static_cast<float>(row));
+        TopFriendsItems[row]->Init(ranking[row], ranking[row].UserId == game.UserState->FBUserId,
+                                   !wasAlreadyLoaded_, kSecondsBetweenRows * static_cast<float>(row));
     }
 }
 
@@ -66,7 +66,8 @@ void TopFriendsSidebarScript::OnLocationInfoDataLoaded(int locationId) {
 }
 
 void TopFriendsSidebarScript::OnUserPictureLoaded(std::int64_t userId, const Sprite& sprite) {
-    const auto row = std::ranges::find(TopFriendsItems, userId, [](const auto& each) { return each->UserId; });
+    const auto row =
+        std::ranges::find(TopFriendsItems, userId, [](const auto& each) { return each->UserId; });
     if (row != TopFriendsItems.end()) (*row)->UpdateUserImage(sprite);
 }
 
