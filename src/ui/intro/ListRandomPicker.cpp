@@ -7,7 +7,8 @@ namespace VEY::Brackwell {
 std::optional<ListRandomPickerItem> ListRandomPicker::PickItem(std::span<const ListRandomPickerItem> items,
                                                                Random& random) {
     float total = 0;
-    for (const ListRandomPickerItem& item : items) total += item.Weight;
+    // An entry without weight has no share, whatever sign it has.
+    for (const ListRandomPickerItem& item : items) total += std::max(item.Weight, 0.f);
 
     // Rounding may carry the draw past the end, where it belongs to the last entry that counts.
     std::optional<ListRandomPickerItem> picked;

@@ -2,6 +2,7 @@
 
 #include "game/map/MapTest.h"
 #include "ui/intro/IntroScript.h"
+#include "ui/intro/ListRandomPicker.h"
 #include "ui/menu/FoldingMenuControllerScript.h"
 
 namespace VEY::Brackwell {
@@ -108,6 +109,24 @@ TEST_F(Intro, ShowsFreshNewsTipsSoFarAndCommentsAndPassesOverWhatItLacks) {
     EXPECT_THAT(Announcements({}), IsEmpty());
     EXPECT_THAT(Announcements({.News = {old}}), ElementsAre("old"));
     WaitUntil([this] { return Has("NewsHolder/Image"); });
+}
+
+/// The ids that come up over many picks; 0 stands for none.
+std::set<int> Picks(const std::vector<ListRandomPickerItem>& items) {
+    Random random(7);
+    std::set<int> ids;
+    for (int pick = 0; pick < 20'000; ++pick)
+        ids.insert(ListRandomPicker::PickItem(items, random).value_or(ListRandomPickerItem{}).Id);
+    return ids;
+}
+
+TEST(ListRandomPicker, AlwaysPicksAnEntryWithWeightAndOnlySuch) {
+    EXPECT_THAT(Picks({}), ElementsAre(0));
+    EXPECT_THAT(Picks({{1, 0}, {2, 0}}), ElementsAre(0));
+    EXPECT_THAT(Picks({{1, 0}, {2, 3}, {3, 0}}), ElementsAre(2));
+    // A negative weight takes nothing from the others' shares, and leaves no draw without an entry.
+    EXPECT_THAT(Picks({{1, -5}, {2, 1}}), ElementsAre(2));
+    EXPECT_THAT(Picks({{1, 1}, {2, -1}, {3, 1}}), ElementsAre(1, 3));
 }
 
 TEST_F(Intro, AFoldingMenuFollowsItsToggle) {
