@@ -1,6 +1,8 @@
 #include <thread>
 
+#include "BuildSettings.h"
 #include "game/app/AppTest.h"
+#include "game/online/OnlineTest.h"
 #include "progress/Api.h"
 #include "progress/LogRing.h"
 
@@ -9,6 +11,8 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 using testing::Pair;
 
 class ApiTest : public AppTest {
@@ -75,6 +79,36 @@ TEST_F(ApiTest, FadesLeaveAVisibleImageAloneAndAFadedOneReadyForUse) {
     Wait(0.3);
     EXPECT_FALSE(image.enabled);
     EXPECT_EQ(image.color.a, 1);
+}
+
+class KeysTest : public OnlineTest {
+protected:
+    /// All that the ring holds, which must still reach back to the start.
+    void KeepTheRing() {
+        const std::vector<VeyLogData> ring = Api::LogList();
+        ASSERT_LT(ring.size(), LogRing::kCapacity);
+        for (const VeyLogData& entry : ring) lines.push_back(entry.Log);
+    }
+
+    std::vector<std::string> lines;
+};
+
+TEST_F(KeysTest, NeitherSaltNorTheSharedSecretIsEverLogged) {
+    Open();
+    KeepTheRing();
+    LogRing::Current().consoleLevel = LogLevel::Debug;
+    SignIn("hare");
+    Win(1, 5000);
+    Settle();
+    lines.insert(lines.end(), driver->LogLines().begin(), driver->LogLines().end());
+    Open();
+    KeepTheRing();
+
+    for (const std::string_view key :
+         {BuildSettings::kSaveSalt, BuildSettings::kSyncSalt, BuildSettings::kCommSecret}) {
+        EXPECT_THAT(lines, Not(Contains(HasSubstr(std::string(key)))));
+    }
+    EXPECT_THAT(lines, Contains(HasSubstr("Sync")));
 }
 
 TEST(ApiUtilities, AnglesQueriesAndBase64) {
