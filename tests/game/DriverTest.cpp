@@ -102,7 +102,7 @@ TEST_F(DriverTest, AnswersBadCommandsAndGoesOn) {
     Start();
     for (const char* line :
          {"", "dance", "wait", "wait -1", "wait nan", "wait 1e300", "tap", "tap Nobody", "tap \xff",
-          "swipe 1 2 3", "key Escapade", "resize 0 0", "shot /dev/null/shot.png"}) {
+          "tap -1 5", "tap 1280 5", "swipe 1 2 3", "key Escapade", "resize 0 0", "shot /dev/null/shot.png"}) {
         EXPECT_THAT(driver->Execute(line), StartsWith(R"({"ok":false,"error":")")) << line;
     }
     EXPECT_EQ(driver->Execute("resize 800 600"), R"({"ok":true})");

@@ -144,6 +144,13 @@ void Driver::Tap(std::string_view path) {
 }
 
 void Driver::Tap(Vec2 pixel) {
+    const Platform::Screen& screen = parts_->options.device.screen;
+    const bool onScreen = pixel.x >= 0 && pixel.y >= 0 && pixel.x < static_cast<float>(screen.width) &&
+                          pixel.y < static_cast<float>(screen.height);
+    if (!onScreen) {
+        throw DriverError(
+            fmt::format("{} {} is off the {}x{} screen", pixel.x, pixel.y, screen.width, screen.height));
+    }
     Send({.kind = Kind::MouseDown, .position = pixel});
     Send({.kind = Kind::MouseUp, .position = pixel});
 }
