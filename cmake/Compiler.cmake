@@ -11,6 +11,9 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-vir
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # g++ 12 sees overlapping copies in plain string concatenation (its bug 105329).
   add_compile_options(-Wno-restrict -fpch-preprocess)
+  # At -O3 it also sees reads past the end of strings that are whole, so a plain Release build is made at the
+  # release preset's -O2, the level that is tested.
+  string(REPLACE "-O3" "-O2" CMAKE_CXX_FLAGS_RELEASE "${CMAKE_CXX_FLAGS_RELEASE}")
 endif()
 
 option(BRACKWELL_SANITIZE "Build with ASan and UBSan" OFF)
