@@ -1,0 +1,189 @@
+"""Wins a level of the real game, in a real window under Xvfb, with real pointer events.
+
+The first level is replaced by one whose ranks are known, so that a player who cannot see the screen can win it.
+The driver, at the same screen size, says where the buttons and cards lie; the window itself only ever sees
+clicks. Afterwards the driver reads the saves to see that the level was won.
+Takes the folder of the programs, the asset folder and the content sources.
+"""
+import json
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+from pathlib import Path
+
+BIN = Path(sys.argv.pop(1))
+ASSETS = Path(sys.argv.pop(1))
+CONTENT = Path(sys.argv.pop(1))
+WIDTH, HEIGHT = 1280, 720
+# Four cards in a row, 2 3 2 3: after the joker, each is one away from the last.
+KNOWN_LEVEL = """level 1
+deck 26
+stars 100 200 300
+goal cards all
+row 4 0 0 up @1,3 ranks=2 @2,4 ranks=3
+"""
+# Frames of a sanitised build in a software-drawn window are slower than the driver's, and game time then runs
+# slower than the clock on the wall.
+SLOWER = 2.0
+
+OPENING = [
+    ('wait', 5), ('tap', 'PlayButton'), ('wait', 5), ('tap', 'WindowHelp/CloseButton'), ('wait', 3),
+    ('tap', 'Location_1'), ('wait', 3), ('tap', 'PlayButton'), ('wait', 6),
+]
+
+
+def game_options(data, assets):
+    return ['--data-dir', data, '--assets', assets, '--server', 'none', '--size', f'{WIDTH}x{HEIGHT}']
+
+
+def drive(data, assets, commands):
+    answers = subprocess.run(
+        [BIN / 'brackwell-drive', *game_options(data, assets)],
+        input='\n'.join(commands) + '\n', capture_output=True, text=True, timeout=300, check=True).stdout
+    return [json.loads(line) for line in answers.splitlines()]
+
+
+def centre(box):
+    x, y, width, height = box
+    return x + width // 2, y + height // 2
+
+
+class Layout:
+    """Where the opening's buttons, the board's cards, the deck and the joker are on the screen."""
+
+    def __init__(self, data, assets):
+        commands = []
+        for verb, what in OPENING:
+            commands += ['tree', f'tap {what}'] if verb == 'tap' else [f'wait {what}']
+        answers = drive(data, assets, commands + ['tree'])
+        trees = [answer for answer in answers if 'objects' in answer]
+        taps = [what for verb, what in OPENING if verb == 'tap']
+        self.buttons = [self.find(tree, name) for tree, name in zip(trees, taps)]
+        board = {o['path']: o['box'] for o in trees[-1]['objects']}
+        self.cards = self.card_points(board)
+        self.deck = centre(self.find(trees[-1], 'DockDeck'))
+        self.joker = centre(self.find(trees[-1], 'Joker'))
+
+    @staticmethod
+    def find(tree, name):
+        for thing in tree['objects']:
+            if thing['path'] == name or thing['path'].endswith('/' + name):
+                return thing['box']
+        raise AssertionError(f'{name} is not on the screen')
+
+    @staticmethod
+    def card_points(board):
+        cards = {int(path.rsplit('_', 1)[1]): box for path, box in board.items()
+                 if '/Playground/Card_' in path and path.rsplit('_', 1)[1].isdigit()}
+
+        # A point of each card that no later card covers, or else its middle.
+        def point(number):
+            x, y, width, height = cards[number]
+            above = [box for other, box in cards.items() if other > number]
+            for fy in (0.5, 0.3, 0.7, 0.15, 0.85):
+                for fx in (0.5, 0.3, 0.7, 0.15, 0.85):
+                    px, py = x + width * fx, y + height * fy
+                    if not any(b[0] <= px <= b[0] + b[2] and b[1] <= py <= b[1] + b[3] for b in above):
+                        return int(px), int(py)
+            return centre(cards[number])
+
+        return [point(number) for number in sorted(cards)]
+
+
+class RealWindow(unittest.TestCase):
+    def setUp(self):
+        self.scratch = Path(tempfile.mkdtemp())
+        self.addCleanup(shutil.rmtree, self.scratch, True)
+        self.display = self.start_x_server()
+        self.assets = self.assets_with_known_level()
+
+    def assets_with_known_level(self):
+        assets, content = self.scratch / 'assets', self.scratch / 'content'
+        shutil.copytree(ASSETS, assets, symlinks=True)
+        shutil.copytree(CONTENT, content, ignore=shutil.ignore_patterns('art', 'sound'))
+        shutil.copytree(CONTENT / 'art' / 'episodes', content / 'art' / 'episodes')
+        (content / 'sound').mkdir()
+        shutil.copy(CONTENT / 'sound' / 'compositions.json', content / 'sound')
+        episode = next((content / 'episodes').glob('01-*.txt'))
+        text = episode.read_text()
+        first, second = text.index('level 1 '), text.index('level 2 ')
+        episode.write_text(text[:first] + KNOWN_LEVEL + '\n' + text[second:])
+        subprocess.run([BIN / 'brackwell-content', content, assets], check=True, timeout=120)
+        return assets
+
+    def start_x_server(self):
+        read, write = os.pipe()
+        server = subprocess.Popen(['Xvfb', '-displayfd', str(write), '-screen', '0', f'{WIDTH}x{HEIGHT}x24',
+                                   '-nolisten', 'tcp'], pass_fds=[write], stderr=subprocess.DEVNULL)
+        os.close(write)
+        self.addCleanup(self.stop, server)
+        with os.fdopen(read) as said:
+            number = said.readline().strip()
+        self.assertTrue(number, 'Xvfb did not start')
+        return f':{number}'
+
+    @staticmethod
+    def stop(process):
+        if process.poll() is None:
+            process.terminate()
+            try:
+                process.wait(30)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+
+    def xdotool(self, *words):
+        subprocess.run(['xdotool', *map(str, words)], env={**os.environ, 'DISPLAY': self.display}, check=True,
+                       stdout=subprocess.DEVNULL, timeout=60)
+
+    def click(self, point, then=0.3):
+        self.xdotool('mousemove', point[0], point[1], 'click', 1)
+        time.sleep(then * SLOWER)
+
+    def test_a_player_wins_the_first_level_with_the_mouse(self):
+        layout = Layout(self.scratch / 'layout', self.assets)
+        data = self.scratch / 'player'
+        log = open(self.scratch / 'game.log', 'w+')
+        # The desktop's libraries (D-Bus, the GL driver) hold memory until the end, which LeakSanitizer would
+        # report; the game's own leaks are looked for in the driver's tests.
+        environment = {**os.environ, 'DISPLAY': self.display, 'LSAN_OPTIONS': 'detect_leaks=0'}
+        game = subprocess.Popen([BIN / 'brackwell', *game_options(data, self.assets)], env=environment,
+                                stdout=log, stderr=subprocess.STDOUT)
+        self.addCleanup(self.stop, game)
+        self.xdotool('search', '--sync', '--name', 'Brackwell')
+
+        buttons = iter(layout.buttons)
+        for verb, what in OPENING:
+            if verb == 'wait':
+                time.sleep(what * SLOWER)
+            else:
+                self.click(centre(next(buttons)))
+        self.play_known_level(layout)
+        time.sleep(8 * SLOWER)
+
+        # Closing the window, as an interrupt does, lets the game save.
+        game.send_signal(signal.SIGTERM)
+        ended = game.wait(60)
+        log.seek(0)
+        said = log.read()
+        log.close()
+        self.assertEqual(ended, 0, said)
+        errors = [line for line in said.splitlines() if line.startswith('error:')]
+        self.assertEqual(errors, [])
+
+        player = drive(data, self.assets, ['state'])[-1]['player']
+        self.assertGreaterEqual(player['lastCompleted'], 1, said)
+
+    def play_known_level(self, layout):
+        self.click(layout.joker, 1)
+        for point in layout.cards:
+            self.click(point, 0.6)
+
+
+if __name__ == '__main__':
+    unittest.main()
