@@ -1,4 +1,5 @@
 #include "app/audio/AudioManager.h"
+#include "features/cards/counters/FeatureMovingCard.h"
 #include "features/rewards/GameRewardScript.h"
 #include "play/CardScript.h"
 #include "play/GameEvent.h"
@@ -88,7 +89,7 @@ Routine GameRewardScript::PlayTornadoCourutine() {
 
     GameEvent::RunCardLayoutTrigger(false);
     play.ResetUndoActions();
-    play.PausingAnimPlaying = false;
+    if (!FeatureMovingCard::IsAnySliding()) play.PausingAnimPlaying = false;
     SetTornadoPlaying(false);
 }
 

@@ -2,6 +2,7 @@
 #include "features/cards/counters/FeatureFrog.h"
 #include "features/cards/counters/FeatureMovingCard.h"
 #include "features/cards/counters/FeatureWater.h"
+#include "features/rewards/GameRewardScript.h"
 #include "game/features/FeatureTest.h"
 #include "ui/widgets/SpriteRendererText.h"
 
@@ -174,6 +175,24 @@ TEST_F(Counters, APlayedMovingCardComesBackWhereItWasAndSlidesOn) {
     EXPECT_EQ(Card(1).Self().LocalPosition(), place);
     Draw();
     EXPECT_NEAR((Card(1).Self().LocalPosition() - Card(1).cardPosition).Length(), 0, 0.001);
+}
+
+// A tornado plays a card every few frames, and each one starts a counter step.
+TEST_F(Counters, SlidesKeepInputLockedUntilTheTornadoAndTheLastOfThemHaveEnded) {
+    level.AddCard(kStays, {Moving(0, 49)});
+    for (int i = 0; i < 8; ++i) level.AddCard(kStays);
+    for (LoadedCardData2& card : level.record.Cards) card.OverlapList.resize(FeatureMovingCard::kLayouts);
+    level.Cover(1, 2, FeatureMovingCard::kLayouts);
+    CountEveryMove();
+    Deal();
+    const FeatureMovingCard& moving = On<FeatureMovingCard>(1);
+
+    GameRewardScript::PlayReward({GameRewardType::Tornado}, false, {});
+    int frames = 0;
+    for (; !Play().AcceptsMoves() && frames < 600; ++frames) driver->Step();
+    EXPECT_FALSE(GameRewardScript::IsTornadoPlaying());
+    EXPECT_EQ(Card(1).Self().LocalPosition(), moving.positions[Play().CurrLayoutId]) << "after " << frames;
+    EXPECT_EQ(Play().cards.size(), 1u);
 }
 
 }  // namespace

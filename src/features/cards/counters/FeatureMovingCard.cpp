@@ -1,5 +1,6 @@
 #include "features/cards/counters/FeatureMovingCard.h"
 
+#include "features/rewards/GameRewardScript.h"
 #include "play/CardScript.h"
 #include "play/PlayScript.h"
 #include "progress/Api.h"
@@ -18,15 +19,29 @@ int LayoutOf(bool useNextLayout, std::string_view caller) {
     return 0;
 }
 
-// The level lifts the lock, since the card may leave the board before it has arrived.
+/// When the newest slide ends. A tornado's card plays start slides one after another.
+struct Slides : Service {
+    double until = 0;
+};
+
+// The level lifts the lock, since the card may leave the board before it has arrived. It stays while a later
+// slide runs, or while the tornado that started this one sweeps on; the tornado leaves it to the last slide.
 void LockInputWhileMoving() {
     PlayScript::Inst->PausingAnimPlaying = true;
-    PlayScript::Inst->Level().After(kMoveSeconds, [] { PlayScript::Inst->PausingAnimPlaying = false; });
+    World::Use<Slides>().until = Time::Now() + kMoveSeconds;
+    PlayScript::Inst->Level().After(kMoveSeconds, [] {
+        if (FeatureMovingCard::IsAnySliding() || GameRewardScript::IsTornadoPlaying()) return;
+        PlayScript::Inst->PausingAnimPlaying = false;
+    });
 }
 
 }  // namespace
 
 REGISTER_COMPONENT(FeatureMovingCard);
+
+bool FeatureMovingCard::IsAnySliding() {
+    return Time::Now() + Time::kSlack < World::Use<Slides>().until;
+}
 
 void FeatureMovingCard::Configure(const Properties& properties) {
     FramedFeature::Configure(properties);

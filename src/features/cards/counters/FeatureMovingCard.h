@@ -17,6 +17,8 @@ public:
     void IncreaseCounter(int amount, bool addUndo);
     /// Puts the card there at once.
     void RefreshPosition(bool useNextlayout);
+    /// Whether a card is still on its way to its place, and so holds the input lock.
+    static bool IsAnySliding();
 
     /// In the board's space and counter-clockwise degrees, by layout.
     std::array<Vec2, kLayouts> positions;
