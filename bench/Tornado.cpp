@@ -11,6 +11,8 @@ using namespace Brackwell;
 /// Enough for the tornadoes to work through most of the six rows.
 constexpr int kFrames = 1000;
 constexpr int kFramesPerTornado = 250;
+/// A moving card needs a second place on the board.
+constexpr int kLayouts = 2;
 
 TestLevel BoardFullOfFeatures() {
     using enum CardFeatureType;
@@ -26,9 +28,17 @@ TestLevel BoardFullOfFeatures() {
                                         {Changer, 0, 0, raise},
                                         {Unblocker, 0, 1, unlock},
                                         {Blocked, 1, 1, {}},
-                                        {MovingCountingBlocker, 3, 0, {}}};
+                                        {MovingCountingBlocker, 3, 0, {}},
+                                        {CountdownTimed, 5, 0, raise},
+                                        {Firefly, 0, 0, {}},
+                                        {MovingCard, 20, 0, {}}};
     TestLevel level = LevelRun::FullBoard();
-    for (LoadedCardData2& card : level.record.Cards) card.Features = {kinds[card.Id % std::size(kinds)]};
+    for (LoadedCardData2& card : level.record.Cards) {
+        card.Features = {kinds[card.Id % std::size(kinds)]};
+        const List<std::int16_t> beneath =
+            card.OverlapList.empty() ? List<std::int16_t>{} : card.OverlapList[0];
+        card.OverlapList.resize(kLayouts, beneath);
+    }
     level.AddEvent(TriggerType::CardsEvery, 1, GameRewardType::IncreaseCounter);
     return level;
 }
