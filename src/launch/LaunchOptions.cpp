@@ -25,9 +25,18 @@ void ReadSize(std::string_view text, Platform::Screen& screen) {
     CheckScreenSize(screen.width, screen.height);
 }
 
+// What follows "scheme://" up to the port or the path: where requests go.
+std::string_view HostOf(std::string_view url) {
+    url.remove_prefix(url.find("://") + 3);
+    return url.substr(0, url.find_first_of("/:?#"));
+}
+
 std::string CheckServer(const std::string& server) {
-    const bool valid = server == kNoServer || server.starts_with("http://") || server.starts_with("https://");
-    return valid ? "" : fmt::format("\"{}\" is neither an http(s) address nor \"{}\"", server, kNoServer);
+    if (server == kNoServer) return "";
+    if (!server.starts_with("http://") && !server.starts_with("https://")) {
+        return fmt::format("\"{}\" is neither an http(s) address nor \"{}\"", server, kNoServer);
+    }
+    return HostOf(server).empty() ? fmt::format("\"{}\" names no host", server) : "";
 }
 
 void AddOwn(CLI::App& app, const OwnOption& option) {

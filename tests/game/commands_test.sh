@@ -21,6 +21,7 @@ refuses() {
 refuses --colour "$bin/brackwell" --colour
 refuses 12x "$bin/brackwell" --size 12x
 refuses ftp "$bin/brackwell" --server ftp://wood
+refuses "no host" "$bin/brackwell" --server https://:8080/
 refuses nowhere "$bin/brackwell" --assets "$scratch/nowhere"
 refuses display env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$bin/brackwell"
 refuses noon "$bin/brackwell-drive" --now noon
