@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <thread>
@@ -29,6 +30,7 @@ struct Summary {
     Summary(const std::vector<GameResult>& results, std::uint64_t firstSeed) : games(results.size()) {
         for (std::size_t game = 0; game < games; ++game) {
             const GameResult& result = results[game];
+            seconds += result.seconds;
             if (!result.won) continue;
             seeds.push_back(firstSeed + game);
             scores.push_back(result.score);
@@ -39,6 +41,8 @@ struct Summary {
     }
 
     std::size_t games;
+    /// On the game's clock, lost games included.
+    double seconds = 0;
     std::size_t starred = 0;
     std::size_t threeStars = 0;
     std::vector<std::uint64_t> seeds;
@@ -47,10 +51,10 @@ struct Summary {
 };
 
 void PrintJson(int location, const Summary& level) {
-    fmt::print(R"({{"location":{},"games":{},"wins":{},"threeStars":{},"starred":{},)"
+    fmt::print(R"({{"location":{},"games":{},"wins":{},"threeStars":{},"starred":{},"seconds":{:.1f},)"
                R"("seeds":[{}],"scores":[{}],"draws":[{}]}})"
                "\n",
-               location, level.games, level.scores.size(), level.threeStars, level.starred,
+               location, level.games, level.scores.size(), level.threeStars, level.starred, level.seconds,
                fmt::join(level.seeds, ","), fmt::join(level.scores, ","), fmt::join(level.draws, ","));
 }
 
@@ -64,6 +68,13 @@ void PrintRow(int location, Summary level) {
                    level.scores.back(), level.scores[wins / 2]);
     }
     fmt::print("\n");
+}
+
+/// How much faster than a person each worker plays, on standard error so that it stays out of the results.
+void PrintPace(double playedSeconds, double elapsedSeconds, int workers) {
+    fmt::print(stderr,
+               "{:.0f} s of play in {:.1f} s on {} workers: {:.0f} times as fast as a player on each\n",
+               playedSeconds, elapsedSeconds, workers, playedSeconds / elapsedSeconds / workers);
 }
 
 /// A running figure on a terminal, and a line for each tenth elsewhere.
@@ -101,11 +112,16 @@ int Run(int argc, char** argv) {
     // The game flushes every save, which would keep the bot waiting for the disk.
     if (access("/dev/shm", W_OK) == 0) setenv("TMPDIR", "/dev/shm", false);
 
+    const auto start = std::chrono::steady_clock::now();
     const auto results = Survey(plan, ProgressPrinter(plan.locations.size() * plan.games));
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    double playedSeconds = 0;
     for (std::size_t i = 0; i < results.size(); ++i) {
         const Summary summary(results[i], plan.firstSeed);
+        playedSeconds += summary.seconds;
         json ? PrintJson(plan.locations[i], summary) : PrintRow(plan.locations[i], summary);
     }
+    PrintPace(playedSeconds, elapsed.count(), plan.workers);
     return 0;
 }
 

@@ -29,7 +29,7 @@ STAR_SHARES = (.93, .62, .27)  # of the wins that earn one, two and three stars
 AMPLE_DECK = 70
 SMALLEST_DECK = 5
 CARDS_THE_JOKER_SAVES = 2
-ROUNDS = 4
+ROUNDS = 8
 
 
 def target_rate(level):
@@ -58,8 +58,9 @@ def write_lines(content, keyword, values):
 class Workbench:
     """Copies of the sources and the assets, on which decks can be tried."""
 
-    def __init__(self, build, folder):
+    def __init__(self, build, folder, jobs):
         self.programs, self.content, self.assets = build / 'bin', folder / 'content', folder / 'assets'
+        self.jobs = jobs
         shutil.copytree(PROJECT / 'content', self.content)
         shutil.copytree(build / 'assets', self.assets)
 
@@ -67,7 +68,7 @@ class Workbench:
         write_lines(self.content, 'deck', decks)
         subprocess.run([self.programs / 'brackwell-content', self.content, self.assets], check=True)
         print(f'playing {len(decks)} levels {games} times each', flush=True)
-        with ThreadPoolExecutor(os.cpu_count()) as pool:
+        with ThreadPoolExecutor(self.jobs) as pool:
             return dict(zip(decks, pool.map(lambda level: self._survey(level, games), decks)))
 
     def _survey(self, level, games):
@@ -84,6 +85,23 @@ def draws_for(rate, ample):
     return draws[min(int(rate * ample['games']), len(draws) - 1)]
 
 
+def next_deck(level, deck, rate, ample, tried):
+    """The deck to try after `deck`: a guess from how the ample deck's wins were spread until some deck has won
+    too seldom and another too often, then the middle between the nearest two; None when nothing untried is left
+    between them."""
+    target = target_rate(level)
+    rates = {tried_deck: result['wins'] / result['games'] for tried_deck, result in tried.items()}
+    too_small = [tried_deck for tried_deck, tried_rate in rates.items() if tried_rate < target]
+    too_large = [tried_deck for tried_deck, tried_rate in rates.items() if tried_rate >= target]
+    if too_small and too_large:
+        low, high = max(too_small), min(too_large)
+        middle = (low + high) // 2
+        return middle if low < middle < high and middle not in tried else None
+    step = draws_for(target, ample) - draws_for(rate, ample) or (1 if rate < target else -1)
+    guess = max(deck + step, SMALLEST_DECK)
+    return None if guess in tried else guess
+
+
 def find_decks(bench, levels, games):
     ample = bench.play(dict.fromkeys(levels, AMPLE_DECK), games // 2)
     trying = {level: max(draws_for(target_rate(level), ample[level]) - CARDS_THE_JOKER_SAVES, SMALLEST_DECK)
@@ -93,9 +111,9 @@ def find_decks(bench, levels, games):
         for level, result in bench.play(trying, games).items():
             deck, rate = trying.pop(level), result['wins'] / games
             tried[level][deck] = result
-            step = draws_for(target_rate(level), ample[level]) - draws_for(rate, ample[level])
-            deck = max(deck + (step or (1 if rate < target_rate(level) else -1)), SMALLEST_DECK)
-            if not is_close_enough(level, rate) and deck not in tried[level]:
+            if is_close_enough(level, rate):
+                continue
+            if (deck := next_deck(level, deck, rate, ample[level], tried[level])) is not None:
                 trying[level] = deck
         if not trying:
             break
@@ -103,7 +121,7 @@ def find_decks(bench, levels, games):
     def nearest(level):
         def miss(deck):
             rate = tried[level][deck]['wins'] / games
-            return not is_close_enough(level, rate), abs(rate - target_rate(level))
+            return not is_close_enough(level, rate), rate < LEAST_RATE, abs(rate - target_rate(level))
         deck = min(tried[level], key=miss)
         return deck, tried[level][deck]
     return {level: nearest(level) for level in levels}
@@ -165,12 +183,13 @@ def main():
     parser.add_argument('levels', nargs='*', type=int, help='just these (all of them)')
     parser.add_argument('--games', type=int, default=200)
     parser.add_argument('--build', type=Path, default=PROJECT / 'build' / 'release')
+    parser.add_argument('--jobs', type=int, default=os.cpu_count(), help='games at a time (one for each core)')
     options = parser.parse_args()
     sources = ''.join(file.read_text() for file in (PROJECT / 'content' / 'episodes').glob('*.txt'))
     levels = options.levels or sorted(map(int, re.findall(r'^level (\d+)', sources, re.MULTILINE)))
 
     with tempfile.TemporaryDirectory() as folder:
-        found = find_decks(Workbench(options.build, Path(folder)), levels, options.games)
+        found = find_decks(Workbench(options.build, Path(folder), options.jobs), levels, options.games)
 
     rows = read_results()
     for level, (deck, result) in found.items():
