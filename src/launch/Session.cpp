@@ -52,8 +52,8 @@ std::string Session::ChooseServer(const LaunchOptions& options, const Platform::
     if (!named.empty()) return named.ends_with('/') ? named : named + '/';
 
     try {
+        // The database makes its folder, readable by its owner only.
         const std::filesystem::path folder = options.dataFolder / "server";
-        std::filesystem::create_directories(folder);
         server_ = std::make_unique<Server::GameServer>(Server::ServiceOptions{
             .databaseFile = folder / "brackwell.db",
             .assetFolder = options.assetFolder,

@@ -138,6 +138,16 @@ TEST_F(SyncTest, AnExpiredTokenIsRefreshedForTheNextSync) {
     EXPECT_EQ(ServerScoreAt(kHare, 1), 500);
 }
 
+TEST_F(SyncTest, TheGamesOwnServerKeepsItsPlayersToTheirOwner) {
+    namespace fs = std::filesystem;
+    options.server = "";
+    Open();
+    EXPECT_GT(State().player.offlineId, 0);
+    EXPECT_EQ(fs::status(options.dataFolder / "server").permissions(), fs::perms::owner_all);
+    EXPECT_EQ(fs::status(options.dataFolder / "server/brackwell.db").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+}
+
 TEST_F(SyncTest, TheGameIsPlayableWithoutAServerOrWithADamagedOne) {
     std::filesystem::create_directory(options.dataFolder / "server");
     std::ofstream(options.dataFolder / "server/brackwell.db") << std::string(4096, 'x');
