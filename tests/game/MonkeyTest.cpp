@@ -25,7 +25,7 @@ protected:
 
     void Romp(int actions) {
         for (int action = 1; action <= actions; ++action) {
-            if (driver->HasQuit()) Restart();
+            if (driver->HasQuit()) StartAgain();
             Act();
             Wait(random_.Range(0.f, 1.f) < 0.7f ? random_.Range(0.f, 0.4f) : random_.Range(0.5f, 3.f));
             if (action % kActionsBetweenReturns == 0) ReturnToTheMap();
@@ -34,7 +34,7 @@ protected:
 
     void ReturnToTheMap() {
         for (int step = 0; step < kStepsToTheMap; ++step) {
-            if (driver->HasQuit()) Restart();
+            if (driver->HasQuit()) StartAgain();
             const GameState state = State();
             if (state.status == "Map" && state.windows.empty() && !Has("GameMenuPanel")) return;
             StepTowardsTheMap(state);
@@ -46,6 +46,12 @@ protected:
     }
 
 private:
+    /// After the player has quit, as the game opens on a screen of its own size.
+    void StartAgain() {
+        Restart();
+        screen_ = kScreens.front();
+    }
+
     void Act() {
         const int roll = random_.Range(0, 100);
         if (roll < 55) return TapAButton();
@@ -112,11 +118,13 @@ TEST_P(Monkey, NeverBreaksTheGameAndAlwaysFindsTheMapAgain) {
 }
 
 TEST_P(Monkey, LeavesTheWindowsSceneWhole) {
+    // Its sample windows lead into a sign-in that this scene never sets up, which fails as sign-ins do.
+    AllowError("FacebookManager LoginCallback() error");
     Start("Windows");
     Romp(kActionsBetweenReturns - 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, Monkey, testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Seeds, Monkey, testing::Range(1, 6));
 
 }  // namespace
 }  // namespace VEY::Brackwell
