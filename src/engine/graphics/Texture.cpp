@@ -29,9 +29,11 @@ Texture::Texture(int width, int height, std::function<Bitmap()> paint)
 
 Texture Texture::FromEncoded(std::span<const std::uint8_t> bytes) {
     const auto [width, height] = PictureSize::Read(bytes);
-    const auto file =
-        std::make_shared<const std::string>(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    return {width, height, [file] { return DecodePicture(*file); }};
+    // Decoded on a worker from the start, so that the frame that first shows a large picture, such as the
+    // page that a turn of the book brings, has only to upload it.
+    std::shared_future<Bitmap> decoded =
+        DecodePictureAside(std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    return {width, height, [decoded = std::move(decoded)] { return decoded.get(); }};
 }
 
 Texture Texture::FromPixels(Bitmap pixels) {
