@@ -1,0 +1,382 @@
+"""Kills the game (SIGKILL) at random moments of play, saving, sync and purchase, starts it again on the same data
+folder, and expects no more lost than the level under way or one item purchase awaiting its reply. The server runs
+apart, so that it outlives the game. Takes the folder of the programs and the asset folder; BRACKWELL_KILLS and
+BRACKWELL_KILL_SEED in the environment change the number of kills and the seed of the run."""
+import json
+import os
+import random
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import unittest
+from datetime import datetime, timedelta
+from pathlib import Path
+
+PROGRAMS, ASSETS = Path(sys.argv.pop(1)), Path(sys.argv.pop(1))
+KILLS = int(os.environ.get('BRACKWELL_KILLS', '50'))
+SEED = int(os.environ.get('BRACKWELL_KILL_SEED', '1'))
+
+PACK_COINS = 10  # the coin shop's first offer
+PRICES = {'lives': 9, 'episode': 10}  # in coins, of the items that the player buys
+MAX_LIVES = 5
+RAISED_BY = {'lastCompleted': 'level', 'unlockedEpisode': 'episode'}  # the act that may end in a step of each
+LONGEST_LIFE = 1.5  # real seconds that a game may run before it is killed
+ORDERS_FILE = 'platform/purchases'  # what the store has charged for and the game not yet confirmed
+FIRST_DAY = datetime(2030, 1, 31, 12)
+SECONDS_A_TAP = 2 / 60
+MOST_PROBLEMS = 5
+
+
+class Killed(Exception):
+    """The game died under a command."""
+
+
+class Game:
+    """One run of the driver, which keeps every state that it has been asked for."""
+
+    def __init__(self, folder, server, seed, now, log):
+        self.process = subprocess.Popen(
+            [PROGRAMS / 'brackwell-drive', '--data-dir', folder, '--server', server, '--seed', str(seed), '--now',
+             now.strftime('%Y-%m-%dT%H:%M:%SZ')],
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=log, text=True)
+        self.seconds = 0.0  # of the game's clock
+        self.errors = []
+        self.players = []  # as every state showed them
+        self.timer = None
+
+    def ask(self, command):
+        try:
+            self.process.stdin.write(command + '\n')
+            self.process.stdin.flush()
+            line = self.process.stdout.readline()
+        except (BrokenPipeError, ValueError):
+            raise Killed() from None
+        if not line:
+            raise Killed()
+        answer = json.loads(line)
+        if answer.get('quit'):
+            raise AssertionError(f'the game quit by itself at "{command}"')
+        return answer
+
+    def wait(self, seconds):
+        self.seconds += seconds
+        self.ask(f'wait {seconds:.2f}')
+
+    def tap(self, target):
+        self.seconds += SECONDS_A_TAP
+        return self.ask(f'tap {target}')['ok']
+
+    def key(self, name):
+        self.seconds += SECONDS_A_TAP
+        self.ask(f'key {name}')
+
+    def state(self):
+        state = self.ask('state')
+        self.errors += state['errors']
+        self.players.append(state['player'])
+        return state
+
+    def kill_after(self, seconds):
+        self.timer = threading.Timer(seconds, self.process.kill)
+        self.timer.start()
+
+    def end(self):
+        if self.timer:
+            self.timer.cancel()
+        self.process.kill()
+        self.process.wait()
+        for stream in (self.process.stdin, self.process.stdout):
+            try:
+                stream.close()
+            except BrokenPipeError:
+                pass
+
+
+def has_button(state, path):
+    return any(button['path'].endswith(path) for button in state['buttons'])
+
+
+def step_towards_the_map(game, state):
+    """Presses what a player who wants the map would press."""
+    for way in ('Sheet/cancel', 'WindowQuitLevel/YesButton', 'WindowLevelFailed/MapButton', 'NextLvlButton',
+                'WindowLevelStarting/CloseButton', 'OkButton', 'CloseButton'):
+        if has_button(state, way):
+            return game.tap(way)
+    if state['status'] == 'Intro' and has_button(state, 'PlayButton'):
+        return game.tap('PlayButton')
+    return game.key('Escape')
+
+
+def settle(game):
+    """The state on the map with no window open, once the game has had time to finish what it sends."""
+    for _ in range(40):
+        state = game.state()
+        if state['status'] == 'Map' and not state['windows'] and not has_button(state, 'Sheet'):
+            game.wait(2)
+            state = game.state()
+            if state['status'] == 'Map' and not state['windows']:
+                return state
+        step_towards_the_map(game, state)
+        game.wait(1)
+    raise AssertionError(f'no way back to the map from {state["status"]} with {state["windows"]}')
+
+
+def play_level(game, rnd, player):
+    """Plays the next level, or gives it up. Whether the next level lies in a locked episode."""
+    if not game.tap(f'Location_{player["lastCompleted"] + 1}'):
+        return False
+    game.wait(1.5)
+    if not game.tap('WindowLevelStarting/PlayButton'):
+        return has_button(game.state(), 'WindowEpisodeLocked')
+    game.wait(2)
+    give_up_at = rnd.randrange(5, 40) if rnd.random() < 0.4 else None
+    for move in range(150):
+        state = game.state()
+        if state['windows'] or state['status'] != 'Play':
+            return False
+        level = state['level']
+        if not level or not level['ready']:
+            game.wait(0.3)
+            continue
+        if move == give_up_at:
+            game.key('Escape')
+            game.wait(1)
+            return False
+        playable = [card for card in level['cards'] if card['playable']]
+        if playable and rnd.random() < 0.9:
+            x, y, width, height = rnd.choice(playable)['box']
+            game.tap(f'{x + width // 2} {y + height // 2}')
+        else:
+            game.tap('DockDeck')
+        game.wait(rnd.uniform(0.1, 0.6))
+    return False
+
+
+def buy_pack(game):
+    game.tap('CoinsArea')
+    game.wait(1)
+    game.tap('OfferLine1/GetButton')
+    game.wait(1)
+    game.tap('Sheet/buy')
+    game.wait(3)
+
+
+def buy_episode(game, player):
+    game.tap(f'Location_{player["lastCompleted"] + 1}')
+    game.wait(1.5)
+    game.tap('ActivateNowRow/ActivateButton')
+    game.wait(3)
+
+
+def buy_lives(game):
+    game.tap('LivesArea')
+    game.wait(1)
+    game.tap('WindowGetMoreLives/BUYButton')
+    game.wait(3)
+
+
+def choose_act(rnd, player, at_lock):
+    if at_lock:
+        return 'episode' if player['coins'] >= PRICES['episode'] else 'pack'
+    if player['lives'] < MAX_LIVES and player['coins'] >= PRICES['lives'] and rnd.random() < 0.7:
+        return 'lives'
+    if player['lives'] == 0 or rnd.random() < (0.4 if player['coins'] < 2 * PACK_COINS else 0.1):
+        return 'pack'
+    return 'level'
+
+
+class Career:
+    """One player on one data folder, between kills: what was quiet before the act under way, and what the player
+    has seen since."""
+
+    def __init__(self, scratch, name, server, signed_in):
+        self.folder = scratch / name
+        self.server = server
+        self.signed_in = signed_in
+        self.log = open(scratch / f'{name}.log', 'w')
+        self.seconds = 0.0
+        self.launches = 0
+        self.quiet = None  # the player, quiet on the map, before the act
+        self.act = 'start'
+        self.seen = []  # players seen since then
+        self.order_left = False  # a pack that the store charged for and the game had not confirmed when it died
+        self.at_lock = False  # the next level lies in a locked episode
+        self.lengths = {}  # the longest that each kind of act has taken, in real seconds
+
+    def launch(self):
+        self.launches += 1
+        self.log.write(f'--- launch {self.launches}, after {self.act}\n')
+        self.log.flush()
+        return Game(self.folder, self.server, self.launches, FIRST_DAY + timedelta(seconds=self.seconds), self.log)
+
+    def begin(self):
+        """The first start, with the player signed in when the career wants that."""
+        game = self.launch()
+        try:
+            game.wait(3)
+            if self.signed_in:
+                game.tap('ConnectButton')
+                game.wait(1)
+                game.tap('hare')
+                game.wait(3)
+            self.quiet = settle(game)['player']
+            self.seen = [self.quiet]
+        finally:
+            self.seconds += game.seconds
+            game.end()
+
+    def live_until_killed(self, rnd):
+        """Starts the game, checks what the last kill left, plays on and dies. The problems found, and what the game
+        was doing when it died."""
+        game = self.launch()
+        problems = []
+        aim = rnd.choice(('start', 'level', 'purchase', 'any'))
+        try:
+            if aim == 'start':
+                # With nothing checked: what it finds is checked after the next start.
+                game.kill_after(rnd.uniform(0, 0.3))
+                settle(game)
+                while True:
+                    game.wait(1)
+            problems = self.look_back(game)
+            if aim == 'any':
+                game.kill_after(rnd.uniform(0, LONGEST_LIFE))
+            while True:
+                self.act = choose_act(rnd, self.quiet, self.at_lock)
+                kind = 'purchase' if self.act in ('pack', *PRICES) else self.act
+                if kind == aim and not game.timer:
+                    game.kill_after(rnd.uniform(0, self.lengths.get(kind, 0.5)))
+                began = time.monotonic()
+                self.at_lock = self.perform(game, rnd)
+                self.quiet = settle(game)['player']
+                self.lengths[kind] = max(self.lengths.get(kind, 0), time.monotonic() - began)
+                self.seen = [self.quiet]
+                game.players.clear()
+        except Killed:
+            pass
+        finally:
+            self.seconds += game.seconds
+            game.end()
+        self.seen += game.players
+        self.order_left |= self.store_holds_an_order()
+        return problems, 'start' if aim == 'start' else self.act
+
+    def perform(self, game, rnd):
+        """Does the act. Whether the next level turned out to lie in a locked episode."""
+        if self.act == 'level':
+            return play_level(game, rnd, self.quiet)
+        if self.act == 'episode':
+            buy_episode(game, self.quiet)
+        else:
+            {'pack': buy_pack, 'lives': buy_lives}[self.act](game)
+        return False
+
+    def look_back(self, game):
+        """Checks what the game shows after a kill, and makes it the new starting point."""
+        game.wait(3)
+        after = settle(game)
+        problems = self.check(after['player'], game.errors)
+        self.quiet, self.act, self.seen, self.order_left = after['player'], 'start', [after['player']], False
+        game.players.clear()
+        return problems
+
+    def last_look(self):
+        game = self.launch()
+        try:
+            return self.look_back(game)
+        finally:
+            game.end()
+
+    def store_holds_an_order(self):
+        orders = self.folder / ORDERS_FILE
+        return orders.exists() and bool(orders.read_text())
+
+    def check(self, player, errors):
+        """What the game shows after a kill, against what the player had before and saw since."""
+        quiet, seen = self.quiet, self.seen
+        problems = [f'an error was logged: {error}' for error in errors]
+
+        def field(name):
+            return [earlier[name] for earlier in seen]
+
+        for name in ('userId', 'offlineId'):
+            if player[name] != quiet[name]:
+                problems.append(f'{name} became {player[name]} instead of {quiet[name]}')
+        for name in ('lastCompleted', 'unlockedEpisode'):
+            if player[name] < max(field(name)):
+                problems.append(f'{name} fell back to {player[name]} from {max(field(name))}')
+            if player[name] > max(field(name)) + (self.act == RAISED_BY[name]):
+                problems.append(f'{name} leapt to {player[name]} from {max(field(name))}')
+
+        coins = set(field('coins'))
+        if self.act == 'pack':
+            coins.add(quiet['coins'] + PACK_COINS)
+            if self.order_left or quiet['coins'] + PACK_COINS in field('coins'):
+                coins = {quiet['coins'] + PACK_COINS}  # paid for, so it must be there
+        if self.act in PRICES:
+            coins.add(quiet['coins'] - PRICES[self.act])  # the purchase whose reply was awaited
+        if player['coins'] not in coins:
+            problems.append(f'{player["coins"]} coins after {self.act}, where the player had {sorted(coins)}')
+
+        if not min(field('lives')) - 1 <= player['lives'] <= max(max(field('lives')), MAX_LIVES):
+            problems.append(f'{player["lives"]} lives, where the player had {field("lives")}')
+        for booster, count in player['boosters'].items():
+            if count > max(earlier['boosters'].get(booster, 0) for earlier in seen):
+                problems.append(f'{count} of {booster}, more than the player ever had')
+        if self.store_holds_an_order():
+            problems.append('the store still holds a purchase that the game has not taken')
+        return [f'after {self.act}: {problem}' for problem in problems]
+
+
+def start_server(scratch):
+    server = subprocess.Popen([PROGRAMS / 'brackwell-server', '--port', '0', '--db', scratch / 'server.sqlite',
+                               '--assets', ASSETS], stdout=subprocess.PIPE, text=True)
+    said = server.stdout.readline()
+    if not said.startswith('Listening on '):
+        server.kill()
+        raise AssertionError(f'the server said: {said}')
+    return server, said.split()[-1]
+
+
+def kill_again_and_again(scratch, server):
+    """The problems found, and a word on what the kills struck."""
+    rnd = random.Random(SEED)
+    careers = [Career(scratch, 'offline', server, False), Career(scratch, 'signed-in', server, True)]
+    for career in careers:
+        career.begin()
+    problems, moments, orders_left = [], {}, 0
+    for kill in range(KILLS):
+        career = careers[kill % len(careers)]
+        found, moment = career.live_until_killed(rnd)
+        problems += [f'kill {kill} of the {career.folder.name} player, {problem}' for problem in found]
+        moments[moment] = moments.get(moment, 0) + 1
+        orders_left += career.order_left
+        if len(problems) >= MOST_PROBLEMS:
+            break
+    for career in careers:
+        problems += [f'at the end, the {career.folder.name} player, {problem}' for problem in career.last_look()]
+        career.log.close()
+    ends = '; '.join(f'the {career.folder.name} player ends with {career.quiet}' for career in careers)
+    return problems, f'{KILLS} kills, during: {moments}; {orders_left} left a paid pack untaken; {ends}'
+
+
+class Kills(unittest.TestCase):
+    def test_a_killed_game_loses_no_more_than_the_level_or_the_purchase_under_way(self):
+        scratch = Path(tempfile.mkdtemp())  # kept when something was lost, for its logs
+        server, url = start_server(scratch)
+        try:
+            problems, summary = kill_again_and_again(scratch, url)
+        finally:
+            server.kill()
+            server.wait()
+            server.stdout.close()
+        print(summary, file=sys.stderr)
+        self.assertEqual(problems, [], '\n'.join(problems) + f'\nthe logs are in {scratch}')
+        shutil.rmtree(scratch)
+
+
+if __name__ == '__main__':
+    unittest.main()
