@@ -88,9 +88,12 @@ void WindowScript::Slide(float fromY, float toY) {
 
 ButtonScript& WindowScript::Connect(std::string_view path, std::function<void()> onClick) {
     auto& button = Child<ButtonScript>(path);
-    // Checked here as well, in case a late refresh makes the button active again.
     button.onClickMethod = [this, onClick = std::move(onClick)] {
-        if (!closing_) onClick();
+        // Checked here as well, in case a late refresh makes the button active again.
+        if (closing_) return;
+        // A sample in the "Windows" scene has no game behind it, so each of its buttons just closes it.
+        if (TestMode) return HideWindow();
+        onClick();
     };
     return button;
 }
