@@ -6,6 +6,7 @@ from itertools import combinations
 from math import dist
 from pathlib import Path
 
+import numpy
 from PIL import Image
 
 ASSETS = Path(sys.argv.pop(1))
@@ -35,6 +36,19 @@ class EpisodePictures(unittest.TestCase):
                 self.assertEqual(alpha.size, picture(number, 'Overlay').size)
                 self.assertEqual(alpha.crop((0, height - TABLE_PIXELS, width, height)).getextrema()[0], 255)
                 self.assertLess(alpha.crop((0, 0, width, 1)).getextrema()[1], 32)
+
+    def test_no_two_episodes_share_a_picture(self):
+        # A lent or recoloured picture keeps its light and shade: their correlation stays near 1. The backgrounds,
+        # framed alike and dark, come to 0.83 at most; a picture turned to other hues, to 0.95 at least.
+        def shading(number, kind):
+            grey = numpy.asarray(picture(number, kind).convert('L').resize((48, 32)), numpy.float32)
+            return (grey - grey.mean()) / (grey.std() + 1e-6)
+
+        for kind in ('Book', 'GameplayBG', 'Card', 'Preview'):
+            shades = {number: shading(number, kind) for number in EPISODES}
+            for a, b in combinations(EPISODES, 2):
+                with self.subTest(kind=kind, episodes=(a, b)):
+                    self.assertLess((shades[a] * shades[b]).mean(), .9)
 
     def test_level_icons_keep_clear_of_each_other_the_gutter_and_the_edges(self):
         for number in EPISODES:
