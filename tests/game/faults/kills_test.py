@@ -377,6 +377,37 @@ class Kills(unittest.TestCase):
         self.assertEqual(problems, [], '\n'.join(problems) + f'\nthe logs are in {scratch}')
         shutil.rmtree(scratch)
 
+    def test_a_second_game_on_the_same_folder_is_turned_away_and_the_saves_stay_whole(self):
+        with tempfile.TemporaryDirectory() as scratch:
+            scratch = Path(scratch)
+            server, url = start_server(scratch)
+            try:
+                career = Career(scratch, 'player', url, False)
+                career.begin()
+                first = career.launch()
+                first.wait(3)
+                settle(first)
+                second = subprocess.run([PROGRAMS / 'brackwell-drive', '--data-dir', career.folder, '--server', url],
+                                        input='wait 3\n', capture_output=True, text=True, timeout=60)
+                buy_pack(first)
+                bought = settle(first)['player']
+                first.process.stdin.close()
+                self.assertEqual(first.process.wait(timeout=60), 0)
+                first.end()
+                again = career.launch()
+                again.wait(3)
+                kept = settle(again)['player']
+                again.end()
+                career.log.close()
+            finally:
+                server.kill()
+                server.wait()
+                server.stdout.close()
+        self.assertEqual((second.returncode, second.stdout), (1, ''))
+        self.assertIn('In use by another running game', second.stderr)
+        self.assertEqual((bought['coins'], kept), (PACK_COINS, bought))
+        self.assertEqual(first.errors + again.errors, [])
+
 
 if __name__ == '__main__':
     unittest.main()
