@@ -205,6 +205,7 @@ class Career:
         self.order_left = False  # a pack that the store charged for and the game had not confirmed when it died
         self.at_lock = False  # the next level lies in a locked episode
         self.lengths = {}  # the longest that each kind of act has taken, in real seconds
+        self.outcomes = {}  # of the purchases that a kill struck: how many ended in each way
 
     def launch(self):
         self.launches += 1
@@ -294,6 +295,15 @@ class Career:
         orders = self.folder / ORDERS_FILE
         return orders.exists() and bool(orders.read_text())
 
+    def note_outcome(self, before, after):
+        paid = after['coins'] != before['coins']
+        if self.act == 'pack':
+            outcome = 'pack credited' if paid else 'pack not bought'
+        else:
+            got = after['lives'] > before['lives'] or after['unlockedEpisode'] > before['unlockedEpisode']
+            outcome = f'{self.act} {"paid" if paid else "unpaid"}, {"given" if got else "not given"}'
+        self.outcomes[outcome] = self.outcomes.get(outcome, 0) + 1
+
     def check(self, player, errors):
         """What the game shows after a kill, against what the player had before and saw since."""
         quiet, seen = self.quiet, self.seen
@@ -318,6 +328,8 @@ class Career:
                 coins = {quiet['coins'] + PACK_COINS}  # paid for, so it must be there
         if self.act in PRICES:
             coins.add(quiet['coins'] - PRICES[self.act])  # the purchase whose reply was awaited
+        if self.act in ('pack', *PRICES):
+            self.note_outcome(quiet, player)
         if player['coins'] not in coins:
             problems.append(f'{player["coins"]} coins after {self.act}, where the player had {sorted(coins)}')
 
@@ -359,7 +371,8 @@ def kill_again_and_again(scratch, server):
     for career in careers:
         problems += [f'at the end, the {career.folder.name} player, {problem}' for problem in career.last_look()]
         career.log.close()
-    ends = '; '.join(f'the {career.folder.name} player ends with {career.quiet}' for career in careers)
+    ends = '; '.join(f'the {career.folder.name} player ends with {career.quiet}, after purchases struck: '
+                     f'{career.outcomes}' for career in careers)
     return problems, f'{KILLS} kills, during: {moments}; {orders_left} left a paid pack untaken; {ends}'
 
 
