@@ -30,6 +30,14 @@ SCREENS = {
     'play': (['--scene', 'GamePlay', '--location', '1'],
              ['wait 3', 'tap WindowLevelStarting/PlayButton', 'wait 3', 'SHOT 1280 720', 'SHOT 1024 768']),
     'window': (['--scene', 'Windows'], ['wait 2', 'SHOT 1024 768']),
+    'keep': (['--scene', 'GamePlay', '--location', '131'],
+             ['wait 3', 'tap WindowLevelStarting/PlayButton', 'wait 3', 'SHOT 2340 1080']),
+    # Three stars on level 2 win the first item of the first collection.
+    'collections': (['--dev', '--scene', 'GamePlay', '--location', '2'],
+                    ['wait 3', 'tap DebugWindow/Toggle', *['tap DebugWindow/AddScore'] * 80, 'tap DebugWindow/Win', 'wait 8',
+                     'tap DebugWindow/Toggle', 'tap WindowLevelCompleted/NextLvlButton', 'wait 6',
+                     'tap WindowRewardObtained/OkButton', 'wait 3', 'tap WindowLevelStarting/CloseButton', 'wait 2',
+                     'tap CollectionsButton', 'wait 3', 'SHOT 1280 720']),
 }
 
 
