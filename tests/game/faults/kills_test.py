@@ -1,7 +1,8 @@
 """Kills the game (SIGKILL) at random moments of play, saving, sync and purchase, starts it again on the same data
-folder, and expects no more lost than the level under way or one item purchase awaiting its reply. The server runs
-apart, so that it outlives the game. Takes the folder of the programs and the asset folder; BRACKWELL_KILLS and
-BRACKWELL_KILL_SEED in the environment change the number of kills and the seed of the run."""
+folder, and expects no more lost than the level under way or one item purchase awaiting its reply. One player's
+server runs apart and outlives the game; the other's is the one inside the game. Takes the folder of the programs
+and the asset folder; BRACKWELL_KILLS and BRACKWELL_KILL_SEED in the environment change the number of kills and the
+seed of the run."""
 import json
 import os
 import random
@@ -39,8 +40,8 @@ class Game:
 
     def __init__(self, folder, server, seed, now, log):
         self.process = subprocess.Popen(
-            [PROGRAMS / 'brackwell-drive', '--data-dir', folder, '--server', server, '--seed', str(seed), '--now',
-             now.strftime('%Y-%m-%dT%H:%M:%SZ')],
+            [PROGRAMS / 'brackwell-drive', '--data-dir', folder, *(['--server', server] if server else []), '--seed',
+             str(seed), '--now', now.strftime('%Y-%m-%dT%H:%M:%SZ')],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=log, text=True)
         self.seconds = 0.0  # of the game's clock
         self.errors = []
@@ -356,7 +357,8 @@ def start_server(scratch):
 def kill_again_and_again(scratch, server):
     """The problems found, and a word on what the kills struck."""
     rnd = random.Random(SEED)
-    careers = [Career(scratch, 'offline', server, False), Career(scratch, 'signed-in', server, True)]
+    # The first plays on the server inside the game, which dies with it.
+    careers = [Career(scratch, 'offline', None, False), Career(scratch, 'signed-in', server, True)]
     for career in careers:
         career.begin()
     problems, moments, orders_left = [], {}, 0
