@@ -3,7 +3,7 @@ from math import cos, pi, sin
 from random import Random
 
 from easel.colours import CREAM, GOLD, INK, ROSE, WOOD
-from easel.effects import fade, glow
+from easel.effects import clip, fade, glow
 from easel.shapes import at, group, line, oval, path, stamp
 from episodes.frame import BACKGROUND, CARD, PAGE, close_view, episode, vignette, wash
 from episodes.layout import Stage, scatter, trail
@@ -61,6 +61,15 @@ def tower(height, width, roof=ROYAL, seed=0):
     return out + at(0, -height - width * 1.25, banner(), .8)
 
 
+def pavilion(colours=(FOX[2], CREAM)):
+    """A striped tent with a pennant, about 70 wide and 80 high, on the origin."""
+    body = 'M-32 0L-26-40L0-62L26-40L32 0z'
+    stripes = ''.join(path(f'M{x} 0L{x * .8:.0f} -40L0 -62L{(x + 10) * .8:.0f} -40L{x + 10} 0z', colours[k % 2]) for k, x in enumerate(range(-32, 32, 10)))
+    out = glow(6, 2, 40, '#06101c', .6, 6) + line(body, INK, 2.4) + group(stripes, clip_path=clip(body))
+    out += path('M-8 0V-22Q0-28 8-22V0z', '#2a1408') + line('M-26-40Q0-34 26-40', GOLD[1], 2)
+    return stamp(out + at(0, -62, banner(), .5))
+
+
 def keep():
     """The Fox King's castle, about 360 wide and 280 high; the origin is the middle of its gate at the ground."""
     out = glow(10, 6, 240, '#080a18', .7, 24)
@@ -97,6 +106,9 @@ def page():
     stage.put(bush(14, LEAVES, '#ffd84e'), (170, 340, .9), (540, 560, .9), (300, 660, 1.2), (820, 520, .8), shadow=30)
     stage.put(lamp_post(), (120, 500, 1.05), (480, 420, .9), (670, 540, 1), (930, 400, -1))
     stage.put(banner(), (250, 470, 1.1), (280, 470, 1.1), (560, 640, 1.2), (820, 646, 1.2))
+    stage.put(pavilion(), (520, 380, .9), (180, 640, 1.1))
+    stage.put(pavilion((ROSE[2], CREAM)), (400, 650, 1), (880, 360, .8))
+    stage.put(pavilion(('#2f86c8', CREAM)), (600, 470, .8), (60, 470, .9))
     out += stage.paint()
     return out + vignette(PAGE, '#060818', .45)
 

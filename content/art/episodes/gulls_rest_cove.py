@@ -91,11 +91,29 @@ def starfish():
     return stamp(path(poly(tips), fade('#ffb45c', '#ec7a26'), '#8e3a10', 1))
 
 
+def whale():
+    """A whale's back and spout far out, about 80 wide."""
+    return stamp(path('M-40 0Q-20-22 10-20Q30-18 40 0z', fade('#4c6c8c', '#1c3c5c'), '#0c2440', 1.2) + path('M34-4L46-16L44-4L52-10L46 2z', '#2c4c6c', '#0c2440', 1)
+                 + line('M0-22Q-4-34-12-40M0-22Q0-36 0-44M0-22Q4-34 12-40', '#ffffff', 2.4, stroke_opacity=.85) + line('M-44 2H50', '#ffffff', 1.6, stroke_opacity=.6))
+
+
+def anchor():
+    """An old anchor half in the sand, about 40 high."""
+    return stamp(line('M0 0V-34M-8-30H8M-18-10Q-14 4 0 4Q14 4 18-10', '#3c3c4c', 5) + line('M0 0V-34M-8-30H8M-18-10Q-14 4 0 4Q14 4 18-10', '#8c8c9c', 2.4)
+                 + oval(0, -38, 5, 5, 'none', '#3c3c4c', 3) + path('M-22-12l4-6l4 6zM14-12l4-6l4 6z', '#3c3c4c'))
+
+
+def jetty(length):
+    """Boards on piles running out to the left of the origin."""
+    return (beam(''.join(f'M{-x} 0V16' for x in range(0, length, 18)), 3.4) + path(box(-length, -6, length, 8, 2), fade(WOOD[4], WOOD[2]), WOOD[0], 1.2)
+            + line(''.join(f'M{-x} -6V2' for x in range(6, length, 12)), WOOD[1], .8))
+
+
 def page():
     r = Random(12)
     way = trail(12, {0: [(-30, 640)], 3: [(300, 520)], 4: [(480, 480)], 6: [(790, 630)], 8: [(690, 430)], 9: [(640, 350)], 10: [(820, 300), (880, 300)]}, .9)
     out = _sky(PAGE, 236) + ''.join(at(x, y, cloud(x, BREEZY), s) for x, y, s in ((330, 70, 1), (620, 120, .7), (120, 170, .6)))
-    out += sea(12, 967, 236, 420) + ''.join(at(x, y, sailing_boat(c), s) for x, y, s, c in ((260, 280, .5, CREAM), (470, 262, .35, '#f8d0c0'), (120, 318, .6, '#ffffff')))
+    out += sea(12, 967, 236, 420) + at(560, 300, whale(), .7) + at(604, 340, jetty(150)) + ''.join(at(x, y, sailing_boat(c), s) for x, y, s, c in ((260, 280, .5, CREAM), (470, 262, .35, '#f8d0c0'), (120, 318, .6, '#ffffff')))
     cliff = 'M600 420L620 330L680 300L740 268L800 250L870 236L930 240L990 250V420z'
     out += rock_face(12, cliff, CLIFF, (600, 236, 990, 420)) + grass(13, [(x, 250 + (990 - x) * .26, 14) for x in range(620, 990, 9)], DUNE_GRASS, .3, .9)
     out += hill(1, [(-20, 360), (180, 350), (400, 372), (640, 330), (990, 300)], 520, SAND, .82) + surf(12, [(-20, 362), (180, 352), (400, 374), (600, 360), (640, 332)])
@@ -110,6 +128,7 @@ def page():
     stage.put(crab(), (150, 470, 1), (660, 520, .8), (870, 620, 1.1))
     stage.put(starfish(), (120, 620, 1), (420, 520, .8), (700, 470, .9), (340, 660, 1.1))
     stage.put(sailing_boat(), (330, 410, -.8))
+    stage.put(anchor(), (80, 520, 1.2), (640, 660, 1))
     out += stage.paint() + fence([(700, 330), (740, 320), (790, 318)]) + birds([(400, 140), (430, 130), (520, 170), (700, 90), (730, 105), (160, 240)], '#4c5c78')
     return out + mist(3, 967, 236, '#ffffff', .35, 10) + vignette(PAGE, '#2c4c64', .3)
 
