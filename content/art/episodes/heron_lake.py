@@ -11,6 +11,7 @@ from scenery.air import birds, in_light, mist, misted, shafts, sun
 from scenery.carpentry import beam, planks, shingles
 from scenery.land import hill, road, rock
 from scenery.plants import flowers, grass, spires
+from scenery.sky import cloud
 from scenery.trees import bush, foliage, tree
 from scenery.waters import lily, pool, ripples
 from scenery.woods import framing_oak, limb, thicket
@@ -101,12 +102,17 @@ def page():
 
 def background():
     """Across the lake before the sun is up: the boathouse far off, the water dark and still below the board."""
-    out = wash(BACKGROUND, fade((0, '#1c2440', 1), (.4, '#4c4c74', 1), (.62, '#b08c9c', 1))) + glow(760, 470, 380, '#ffc8a0', .45, 90)
+    out = wash(BACKGROUND, fade((0, '#1c2440', 1), (.4, '#4c4c74', 1), (.62, '#b08c9c', 1))) + glow(760, 470, 380, '#ffc8a0', .45, 90) + sun(860, 452, 20, '#ffd8b0', 200)
+    out += in_light('#b098b0', *(at(x, y, cloud(x, DAWN), s, opacity=.45) for x, y, s in ((300, 230, 1.4), (700, 160, 1.7), (1040, 300, 1.1))))
     out += hill(1, [(-20, 460), (320, 448), (640, 466), (980, 446), (1300, 456)], 520, misted(TURF, '#3c3c5c', .7))
     out += ''.join(at(x, 470, willow(x % 3, .65, '#3c3c5c'), .45) for x in range(-20, 1320, 90) if not 560 < x < 900)
     out += in_light('#a0a0c0', at(760, 478, boathouse(), .7))
     water = 'M-20 480H1300V720H-20z'
     out += path(water, fade('#6c6c94', '#2c3458', '#141c34')) + group(ripples(31, (0, 486, 1280, 640), '#c8b8d0', 80, .35), clip_path=clip(water)) + glow(760, 500, 200, '#ffd8b0', .35, 14)
+    out += in_light('#7c7ca0', *(at(x, y, lily(), s) for x, y, s in ((380, 600, 2), (470, 620, 1.6), (900, 590, 1.8), (1000, 630, 2.2), (560, 580, 1.2))))
+    reeds = path(''.join(dab(x + k * 4, 580, 70 + k % 3 * 14, -1.62 + k * .06, .1) for x in (210, 300, 1000, 1080) for k in range(-4, 5)), fade('#4c6c58', '#1c2c28'), '#0c1814', .6)
+    banks = ''.join(oval(x, 524, 150, 22, fade('#2c4c3c', '#142420'), '#0c1814', 1.4) for x in (230, 1060))
+    out += banks + reeds + in_light('#6c7090', at(240, 520, willow(2), 1.5), at(1060, 516, willow(3), 1.4, flip=True))
     out += mist(3, 1280, 486, '#d0c8e0', .35, 18) + in_light('#8c8cac', at(420, 520, swan(), 1.4), at(460, 530, swan(), 1), at(1000, 540, heron(), 1.6))
     oak = framing_oak(8, '#0c1420', '#4c6c7c')
     out += oak + at(1296, 0, oak, flip=True) + thicket(8, range(-10, 1320, 62), 12, 1.1, '#102028', '#3c6068', 85) + thicket(9, range(-10, 1320, 62), -22, 1.1, '#08141c', '#24404c', 85)
