@@ -1,7 +1,7 @@
 """Things from old rooms: the owl's study, and the fox king's regalia."""
 from easel.colours import INK
 from easel.curves import ellipse, polar, whole
-from easel.effects import glow
+from easel.effects import fade, glow
 from easel.modelling import bead, dot, gleam, metal, model, tube
 from easel.shapes import at, line, oval, path
 from keepsakes.cabinet import collection
@@ -21,7 +21,7 @@ def quill_and_ink():
 
 
 def spectacles():
-    lens = lambda x: model(ellipse(x, 4, 17, 15), 'brass', edge=1, depth=0, base=metal()) + oval(x, 4, 13, 11, '#a5e6fa', '#42240c', 1, fill_opacity=.45) + gleam(f'M{x - 8} 0Q{x - 6} -5 {x - 1} -6', 2, .8)
+    lens = lambda x: model(ellipse(x, 4, 17, 15), 'brass', edge=1, depth=0, base=metal()) + oval(x, 4, 13, 11, fade('#f4fcff', '#a5e6fa', '#6cb8d8'), '#42240c', 1) + gleam(f'M{x - 8} 0Q{x - 6} -5 {x - 1} -6', 2, .8)
     return tube('M-36 2L-44-10M36 2L44-10', 'brass', 2.6) + lens(-20) + lens(20) + tube('M-4 0Q0-6 4 0', 'brass', 2.6)
 
 
