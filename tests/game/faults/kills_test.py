@@ -336,9 +336,12 @@ class Career:
 
         if not min(field('lives')) - 1 <= player['lives'] <= max(max(field('lives')), MAX_LIVES):
             problems.append(f'{player["lives"]} lives, where the player had {field("lives")}')
+        # In a level, the lantern may have paid its one booster between the last look and the kill.
+        gift = self.act == 'level'
         for booster, count in player['boosters'].items():
-            if count > max(earlier['boosters'].get(booster, 0) for earlier in seen):
-                problems.append(f'{count} of {booster}, more than the player ever had')
+            had = max(earlier['boosters'].get(booster, 0) for earlier in seen)
+            if count > had + gift:
+                problems.append(f'{count} of {booster}, where the player had at most {had}')
         if self.store_holds_an_order():
             problems.append('the store still holds a purchase that the game has not taken')
         return [f'after {self.act}: {problem}' for problem in problems]
