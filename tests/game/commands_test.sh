@@ -32,7 +32,10 @@ answers=$(printf 'wait 0.1\ndance\nstate\n' | "$bin/brackwell-drive" --seed 3 --
 
 # The content check names the file and what is wrong in it.
 mkdir -p "$scratch"/{src,assets/resources/templates}
-ln -s "$assets/resources/sprites.json" "$assets/resources/sounds" "$scratch/assets/resources/"
+# The real assets, but for a template folder of the test's own.
+for entry in "$assets"/* "$assets"/resources/*; do
+    [[ $entry == */resources || $entry == */templates ]] || ln -s "$entry" "$scratch/assets/${entry#"$assets"/}"
+done
 echo 'Sprite::Named("cards/" + name); AudioClip::Named("Sounds_Lost");' >"$scratch/src/Card.cpp"
 refuses 'Card.cpp:1: error: cannot read the resource "sounds/Sounds_Lost' "$bin/brackwell-check" "$scratch"/{assets,src}
 rm "$scratch/src/Card.cpp"
