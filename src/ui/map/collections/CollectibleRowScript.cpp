@@ -17,6 +17,9 @@ namespace {
 
 constexpr Color kCollectedTextColor{0.807f, 0.717f, 0.482f, 0.5f};
 constexpr float kItemSpacing = 1.4948f;
+// 88 design pixels apart, centred under the collection's name as a row of three is.
+constexpr float kLongRowSpacing = 1.32f;
+constexpr float kLongRowFirstX = -5.205f;
 
 // The claim: the items come out in a ring, fall together, and become the collection's picture.
 constexpr float kClaimVolume = 0.2f;
@@ -39,9 +42,11 @@ constexpr float kRewardRiseSeconds = 1;
 /// The line of items sags towards the book's edge, as the page does.
 Vec2 ItemPlace(int index, int count) {
     const bool longRow = count >= ProgressLoader::kCollectionSlots;
-    const float firstX = longRow ? -5.4546f : -4.9092f;
+    // A long row stands closer, so that it keeps clear of the plate's corner and of the book's gutter.
+    const float spacing = longRow ? kLongRowSpacing : kItemSpacing;
+    const float firstX = longRow ? kLongRowFirstX : -4.9092f;
     const std::array sag = longRow ? std::array{-0.2222f, -0.0808f} : std::array{-0.1212f, -0.0404f};
-    return {firstX + static_cast<float>(index) * kItemSpacing, index < std::ssize(sag) ? sag[index] : 0};
+    return {firstX + static_cast<float>(index) * spacing, index < std::ssize(sag) ? sag[index] : 0};
 }
 
 /// Empty for a collection that the text table does not know.
