@@ -107,9 +107,13 @@ const Font::Measures& Font::MeasuresOf(char32_t code) {
 float Font::Kerning(char32_t left, char32_t right) {
     const auto [entry, isNew] = kernings_.try_emplace(std::uint64_t{left} << 32 | right);
     if (isNew) {
-        // Between bars, which kern with nothing, ink that overhangs does not count towards the width.
-        const auto width = [this](const std::string& text) { return file_.Width('|' + text + '|'); };
-        entry->second = width(ToUtf8(left) + ToUtf8(right)) - width("") - Advance(left) - Advance(right);
+        // A measured width runs to the end of the ink, and a letter's ink may reach past its advance, as an
+        // f's hook does. Each term below ends in the same letter or starts after the same bar, so that the
+        // overhang and the bar's own kerning cancel out, and only the pair's kerning is left.
+        const auto width = [this](const std::string& text) { return file_.Width(text); };
+        const std::string first = ToUtf8(left), second = ToUtf8(right);
+        entry->second =
+            width('|' + first + second) - width('|' + first) - width(second) + width(first) - Advance(left);
     }
     return entry->second;
 }
