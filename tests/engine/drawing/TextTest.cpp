@@ -79,6 +79,8 @@ TEST_F(TextTest, BrokenAndUnknownLettersShowAsQuestionMarks) {
 TEST_F(TextTest, KernsAndHasLiningFigures) {
     text_.style.font = "Vollkorn-Black";
     EXPECT_LT(WidthOf("AV"), WidthOf("A") + WidthOf("V") - Px(0.5f));
+    // The hook of an f reaches past its advance, and is no reason to set it further from the letter before.
+    EXPECT_LT(WidthOf("ef"), WidthOf("e") + WidthOf("f") + Px(0.5f));
 
     const auto inkHeight = [this](const char* letter) {
         text_.SetText(letter);
