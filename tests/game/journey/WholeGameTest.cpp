@@ -56,8 +56,8 @@ protected:
         if (top == "WindowEpisodeLocked") return WaitForEpisode();
         if (top == "WindowCollectionCompleted") return ViewCollection();
         if (top.empty() && state.status == "Map") return EnterNextLevel();
-        // The help, the episode's end, a reward: each closes with the back key.
-        PressBack();
+        // The help, the episode's end, a reward.
+        CloseTop();
     }
 
     void Play() {
@@ -95,7 +95,7 @@ protected:
     /// Buys a refill once, with a coin pack from the store; after that waits for each life on the calendar.
     void GetLives() {
         if (tally.refillsBought == 0) return BuyRefill();
-        PressBack();
+        CloseTop();
         for (int life = State().player.lives; life < 5; ++life) {
             driver->Skip(kLifeSeconds);
             ++tally.livesWaitedFor;
@@ -114,13 +114,13 @@ protected:
         Tap("Sheet/buy");
         WaitUntil([&] { return State().player.coins > coins; });
         Wait(1);
-        while (Top() != "WindowGetMoreLives") PressBack();
+        while (Top() != "WindowGetMoreLives") CloseTop();
         const int paid = State().player.coins;
         Tap("WindowGetMoreLives/BUYButton");
         WaitUntil([this] { return State().player.lives == 5; });
         EXPECT_EQ(State().player.coins, paid - kRefillPrice);
         Wait(1);
-        while (Top() != "WindowLevelFailed") PressBack();
+        while (Top() != "WindowLevelFailed") CloseTop();
         ++tally.refillsBought;
         tally.refillBoughtAt = State().location;
     }
@@ -143,7 +143,7 @@ protected:
         Wait(1.5);
         Tap(fmt::format("{}/ResultFrame/ClaimButton", kCollection));
         Wait(3);
-        while (!Top().empty()) PressBack();
+        while (!Top().empty()) CloseTop();
         EXPECT_TRUE(Has(fmt::format("{}/ResultFrame/ResultImage", kCollection)));
         EXPECT_EQ(State().player.boosters[kCollectionReward], stock + kCollectionRewardAmount);
         Tap("MapButton");
@@ -202,8 +202,12 @@ protected:
         ASSERT_TRUE(done()) << "stuck at level " << State().location << " under " << Top();
     }
 
-    void PressBack() {
-        driver->PressKey("Escape");
+    /// By its own button, as a player closes it.
+    void CloseTop() {
+        const std::string window = Top();
+        const bool hasClose =
+            window == "WindowHelp" || window == "WindowGetMoreLives" || window == "WindowGetCoins";
+        Tap(window + (hasClose ? "/CloseButton" : "/OkButton"));
         Wait(1);
     }
 
@@ -220,7 +224,7 @@ TEST_F(WholeGame, ANewPlayerPlaysTheBookToItsEndByTapsAndTheCalendar) {
     Tap("PlayButton");
     WaitForWindow("WindowHelp");
     Wait(1);
-    PressBack();
+    CloseTop();
     EXPECT_THAT(State().windows, IsEmpty());
 
     PlayUntil([this] { return State().player.lastCompleted >= 10 && Top().empty(); });
