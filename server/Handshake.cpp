@@ -16,7 +16,8 @@ std::array<unsigned, 4> VersionNumbers(std::string_view version) {
     const char* next = version.data();
     for (unsigned& number : numbers) {
         next = std::from_chars(next, end, number).ptr;
-        if (next == end || *next++ != '.') break;
+        if (next == end || *next != '.') break;
+        ++next;
     }
     return numbers;
 }

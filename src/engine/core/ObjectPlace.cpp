@@ -25,7 +25,7 @@ float Object::Depth() const {
 }
 
 Vec2 Object::Size() const {
-    if (anchorMin == anchorMax) return sizeDelta;
+    if (anchorMin == anchorMax || !parent_) return sizeDelta;
     return sizeDelta + parent_->Size() * (anchorMax - anchorMin);
 }
 

@@ -18,6 +18,7 @@ RoutineHandle RoutineRunner::Start(Component& owner, Routine routine) {
 void RoutineRunner::ResumeThoseDue() {
     const double now = Time::Now() + Time::kSlack;
     // Those started meanwhile have already run up to their first wait.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0, count = runs_.size(); i < count; ++i) {
         RunningRoutine& run = *runs_[i];
         if (run.wakeTime <= now && run.waitingSinceFrame != Time::Frame() && IsRunning(run)) Resume(run);

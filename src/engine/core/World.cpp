@@ -120,6 +120,7 @@ Service& World::AddService(std::size_t index, std::unique_ptr<Service> service) 
 }
 
 // The loops below count rather than iterate, since what they call may lengthen the list.
+// NOLINTBEGIN(modernize-loop-convert)
 
 void World::TellServices(void (Service::*event)()) {
     for (std::size_t i = 0; i < services_.size(); ++i) Log::Guard([&] { (*services_[i].*event)(); });
@@ -178,6 +179,7 @@ void World::DestroyThoseDue() {
     }
     std::erase_if(dueForDestruction_, isDue);
 }
+// NOLINTEND(modernize-loop-convert)
 
 void World::DeleteDoomed() {
     Use<RoutineRunner>().Sweep();

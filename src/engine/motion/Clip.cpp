@@ -29,14 +29,15 @@ KeyValue BlankValue(Kind kind) {
 // "seconds:value" or "seconds:value:ease".
 KeyFrame ParseKey(std::string_view word, Kind kind, Ease ease) {
     const std::size_t colon = word.find(':');
-    if (colon == word.npos) throw std::invalid_argument(fmt::format("\"{}\" is not seconds:value", word));
+    if (colon == std::string_view::npos)
+        throw std::invalid_argument(fmt::format("\"{}\" is not seconds:value", word));
     KeyFrame key{.value = BlankValue(kind), .ease = ease};
     Parse(word.substr(0, colon), key.time);
 
     const std::string_view rest = word.substr(colon + 1);
     const std::size_t easeColon = rest.find(':');
     std::visit([&](auto& value) { Parse(rest.substr(0, easeColon), value); }, key.value);
-    if (easeColon != rest.npos) Parse(rest.substr(easeColon + 1), key.ease);
+    if (easeColon != std::string_view::npos) Parse(rest.substr(easeColon + 1), key.ease);
     return key;
 }
 

@@ -35,6 +35,7 @@ Tween TweenRunner::Add(std::unique_ptr<RunningTween> tween) {
 
 void TweenRunner::Advance() {
     // Counted, not iterated: callbacks add tweens.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0; i < tweens_.size(); ++i) {
         RunningTween& tween = *tweens_[i];
         tween.ended = !tween.IsRunning();
