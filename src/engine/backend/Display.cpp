@@ -196,10 +196,6 @@ bool Display::IsFullscreen() const {
     return (SDL_GetWindowFlags(parts_->window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
-void Display::SetTitle(const std::string& title) {
-    SDL_SetWindowTitle(parts_->window.get(), title.c_str());
-}
-
 void Display::SetIcon(const Sprite& icon) {
     if (!icon) return;
     Bitmap pixels = icon.Describe().texture.Pixels();

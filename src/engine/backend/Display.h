@@ -47,7 +47,6 @@ public:
     void SetFullscreen(bool fullscreen);
     bool IsFullscreen() const;
     void ToggleFullscreen() { SetFullscreen(!IsFullscreen()); }
-    void SetTitle(const std::string& title);
     void SetIcon(const Sprite& icon);
 
 private:

@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <stdexcept>
-
-#include "engine/graphics/DrawModifier.h"
-#include "engine/graphics/Graphic.h"
+#include <string>
 
 namespace VEY {
 
@@ -15,11 +13,6 @@ void Parse(std::string_view text, SortingLayer& layer) {
     if (found == kNames.end())
         throw std::runtime_error("there is no sorting layer \"" + std::string(text) + '"');
     layer = static_cast<SortingLayer>(found - kNames.begin());
-}
-
-DrawOrder DrawOrderOf(const Object& object) {
-    if (const Ref<Graphic> graphic = object.Get<Graphic>()) return graphic->Sorting();
-    return DrawContext::Of(object).InheritedOrder();
 }
 
 }  // namespace VEY

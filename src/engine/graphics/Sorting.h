@@ -5,8 +5,6 @@
 
 namespace VEY {
 
-class Object;
-
 /// From back to front.
 enum class SortingLayer { Default, UILayer, UIPopup };
 
@@ -22,8 +20,5 @@ struct DrawOrder {
 
     friend auto operator<=>(const DrawOrder&, const DrawOrder&) = default;
 };
-
-/// Where the object's first graphic is drawn, or where one would be if it has none.
-DrawOrder DrawOrderOf(const Object& object);
 
 }  // namespace VEY

@@ -69,9 +69,6 @@ public:
     static bool IsKeyHeld(Key key) { return Now().keysHeld_ & Bit(key); }
     static const std::vector<Keystroke>& Keystrokes() { return Now().keystrokes_; }
 
-    /// Whether events are still waiting for a frame.
-    static bool HasBacklog() { return !Now().waiting_.empty(); }
-
     void BeginFrame() override;
 
 private:

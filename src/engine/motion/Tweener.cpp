@@ -90,14 +90,6 @@ Tween Tweener::LocalMoveY(float to, float seconds) const {
     return Change([=] { return object->LocalPosition().y; }, set, to, seconds);
 }
 
-Tween Tweener::AnchoredMove(Vec2 to, float seconds) const {
-    return Change(Reader(target_.anchoredPosition), Writer(target_.anchoredPosition), to, seconds);
-}
-
-Tween Tweener::AnchoredMoveX(float to, float seconds) const {
-    return Change(Reader(target_.anchoredPosition.x), Writer(target_.anchoredPosition.x), to, seconds);
-}
-
 Tween Tweener::AnchoredMoveY(float to, float seconds) const {
     return Change(Reader(target_.anchoredPosition.y), Writer(target_.anchoredPosition.y), to, seconds);
 }
@@ -119,10 +111,6 @@ Tween Tweener::RotateBy(float degrees, float seconds) const {
 
 Tween Tweener::Scale(Vec2 to, float seconds) const {
     return Change(Reader(target_.scale), Writer(target_.scale), to, seconds);
-}
-
-Tween Tweener::ScaleX(float to, float seconds) const {
-    return Change(Reader(target_.scale.x), Writer(target_.scale.x), to, seconds);
 }
 
 Tween Tweener::ScaleY(float to, float seconds) const {

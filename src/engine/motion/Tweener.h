@@ -23,8 +23,6 @@ public:
     Tween LocalMove(Vec2 to, float seconds) const;
     Tween LocalMoveX(float to, float seconds) const;
     Tween LocalMoveY(float to, float seconds) const;
-    Tween AnchoredMove(Vec2 to, float seconds) const;
-    Tween AnchoredMoveX(float to, float seconds) const;
     Tween AnchoredMoveY(float to, float seconds) const;
 
     /// To an angle in the world, the shorter way round.
@@ -34,7 +32,6 @@ public:
 
     Tween Scale(float to, float seconds) const { return Scale({to, to}, seconds); }
     Tween Scale(Vec2 to, float seconds) const;
-    Tween ScaleX(float to, float seconds) const;
     Tween ScaleY(float to, float seconds) const;
 
     /// The alpha of the target if it is a graphic; else of its object's canvas group; else of its graphic.

@@ -18,7 +18,6 @@ public:
     /// Keeps as much as could have been typed, and puts the caret at the end.
     void SetValue(std::string_view value);
 
-    bool HasFocus() const { return focused_; }
     void Focus();
     void Unfocus();
 

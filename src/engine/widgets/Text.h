@@ -26,7 +26,6 @@ public:
     /// width.
     float PreferredWidth() const;
     float PreferredHeight() const;
-    Vec2 PreferredSize() const { return {PreferredWidth(), PreferredHeight()}; }
     /// Whether it sticks out of its box, even after shrinking.
     bool Overflows() const;
     /// The font size after shrinking.
