@@ -1,8 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <future>
-#include <string>
 #include <string_view>
 
 #include "engine/graphics/Bitmap.h"
@@ -11,8 +11,9 @@ namespace VEY {
 
 /// From the bytes of a PNG or JPEG file. Throws when they are damaged.
 Bitmap DecodePicture(std::string_view bytes);
-/// The same on a thread of its own, which starts at once.
-std::shared_future<Bitmap> DecodePictureAside(std::string bytes);
+/// Runs `paint` on one of a few threads kept for decoding, so that several pictures are made at once and
+/// while the game goes on. `paint` must not touch the world, which may change meanwhile.
+std::future<Bitmap> PaintAside(std::function<Bitmap()> paint);
 
 /// Throws when the file cannot be written.
 void SavePng(Bitmap bitmap, const std::filesystem::path& file);

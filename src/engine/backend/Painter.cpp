@@ -27,6 +27,10 @@ void Painter::Paint(const DrawList& list) {
     SDL_SetRenderDrawColor(&renderer_, background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(&renderer_);
 
+    // A new screen brings many pictures at once.
+    for (const DrawList::Run& run : list.runs)
+        textures_.DecodeAhead(run.texture, run.material == Material::Greyed, run.halvings);
+
     std::span<const Vertex> rest = list.vertices;
     for (const DrawList::Run& run : list.runs) {
         PaintRun(run, rest.first(run.vertexCount));

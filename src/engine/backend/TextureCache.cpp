@@ -25,20 +25,32 @@ Bitmap Prepare(const Texture& texture, bool greyed, int halvings) {
     return bitmap;
 }
 
+int UsableHalvings(const Texture& texture, int halvings) {
+    return std::max(texture.Width(), texture.Height()) > kLongestHalvedSide ? 0 : halvings;
+}
+
 Vec2 OnPage(int x, int y) {
     return Vec2{static_cast<float>(x), static_cast<float>(y)} / kPageSide;
 }
 
 }  // namespace
 
+std::uint64_t TextureCache::KeyOf(const Texture& texture, bool greyed, int halvings) {
+    return texture.Stamp() << 4 | static_cast<unsigned>(halvings << 1 | greyed);
+}
+
 TextureCache::Placement TextureCache::Place(const Texture& texture, bool greyed, int halvings) {
-    if (halvings > 0 && std::max(texture.Width(), texture.Height()) > kLongestHalvedSide) halvings = 0;
-    const std::uint64_t key = texture.Stamp() << 4 | static_cast<unsigned>(halvings << 1 | greyed);
+    halvings = UsableHalvings(texture, halvings);
+    const std::uint64_t key = KeyOf(texture, greyed, halvings);
     auto entry = entries_.find(key);
     if (entry == entries_.end())
         entry = entries_.emplace(key, Upload(Prepare(texture, greyed, halvings))).first;
     entry->second.usedThisFrame = true;
     return entry->second.placement;
+}
+
+void TextureCache::DecodeAhead(const Texture& texture, bool greyed, int halvings) const {
+    if (!entries_.contains(KeyOf(texture, greyed, UsableHalvings(texture, halvings)))) texture.DecodeAhead();
 }
 
 void TextureCache::Trim() {

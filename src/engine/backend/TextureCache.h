@@ -25,6 +25,8 @@ public:
     /// Decodes and uploads on first use; good until `Trim`. A null texture is white, and a damaged one is
     /// logged and shows nothing.
     Placement Place(const Texture& texture, bool greyed = false, int halvings = 0);
+    /// Lets the pictures that `Place` will decode be decoded side by side beforehand.
+    void DecodeAhead(const Texture& texture, bool greyed = false, int halvings = 0) const;
     /// Call it between frames.
     void Trim();
 
@@ -40,6 +42,7 @@ private:
         Uint64 lastUseTicks = 0;
     };
 
+    static std::uint64_t KeyOf(const Texture& texture, bool greyed, int halvings);
     Entry Upload(const Bitmap& bitmap);
     Placement Pack(const Bitmap& bitmap);
     Sdl::Owned<SDL_Texture> NewTexture(int width, int height) const;

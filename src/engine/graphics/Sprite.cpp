@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -14,13 +15,21 @@ namespace {
 
 constexpr std::string_view kResourcesPrefix = "resources/";
 
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw std::runtime_error(fmt::format("cannot read the resource \"{}\"", path.string()));
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
 Sprite ReadSprite(const std::string& name, const nlohmann::json& entry) {
     const auto pair = [&](const char* key) { return Vec2{entry.at(key).at(0), entry.at(key).at(1)}; };
     const std::array<int, 2> pixels = entry.at("pixels");
     const std::array<float, 4> border = entry.at("border");
     const std::string file = entry.at("file").get<std::string>().substr(kResourcesPrefix.size());
-    const Texture texture(pixels[0], pixels[1],
-                          [file] { return DecodePicture(World::Current().ReadResource(file)); });
+    // The path is fixed now, since the picture may be decoded on a worker while the world changes.
+    const Texture texture(pixels[0], pixels[1], [path = World::Current().ResourcePath(file)] {
+        return DecodePicture(ReadFile(path));
+    });
     return Sprite({.name = name,
                    .texture = texture,
                    .size = pair("size"),

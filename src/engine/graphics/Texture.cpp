@@ -1,7 +1,9 @@
 #include "engine/graphics/Texture.h"
 
+#include <future>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "engine/backend/Codec.h"
 #include "engine/graphics/PictureSize.h"
@@ -22,6 +24,7 @@ struct Texture::Picture {
     int height;
     std::function<Bitmap()> paint;
     std::uint64_t stamp = NewStamp();
+    std::future<Bitmap> ahead;
 };
 
 Texture::Texture(int width, int height, std::function<Bitmap()> paint)
@@ -29,11 +32,13 @@ Texture::Texture(int width, int height, std::function<Bitmap()> paint)
 
 Texture Texture::FromEncoded(std::span<const std::uint8_t> bytes) {
     const auto [width, height] = PictureSize::Read(bytes);
-    // Decoded on a worker from the start, so that the frame that first shows a large picture, such as the
-    // page that a turn of the book brings, has only to upload it.
-    std::shared_future<Bitmap> decoded =
-        DecodePictureAside(std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-    return {width, height, [decoded = std::move(decoded)] { return decoded.get(); }};
+    const auto file =
+        std::make_shared<const std::string>(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    Texture texture(width, height, [file] { return DecodePicture(*file); });
+    // A file is read because it is about to be shown, such as the page that a turn of the book brings: the
+    // frame that shows it then has only to upload it.
+    texture.DecodeAhead();
+    return texture;
 }
 
 Texture Texture::FromPixels(Bitmap pixels) {
@@ -60,7 +65,14 @@ Texture Texture::Cutout(const Texture& colour, const Texture& alpha) {
 
 void Texture::Replace(const Texture& other) const {
     if (!picture_ || !other) throw std::logic_error("A null texture cannot replace or be replaced");
-    *picture_ = *other.picture_;
+    // A decoding already begun goes along, since the replacement is most often shown at once.
+    Picture& picture = *picture_;
+    Picture& replacement = *other.picture_;
+    picture.width = replacement.width;
+    picture.height = replacement.height;
+    picture.paint = replacement.paint;
+    picture.stamp = replacement.stamp;
+    picture.ahead = std::move(replacement.ahead);
 }
 
 int Texture::Width() const {
@@ -76,7 +88,13 @@ Vec2 Texture::Size() const {
 }
 
 Bitmap Texture::Pixels() const {
-    return picture_ ? picture_->paint() : Bitmap();
+    if (!picture_) return {};
+    if (picture_->ahead.valid()) return std::exchange(picture_->ahead, {}).get();
+    return picture_->paint();
+}
+
+void Texture::DecodeAhead() const {
+    if (picture_ && !picture_->ahead.valid()) picture_->ahead = PaintAside(picture_->paint);
 }
 
 std::uint64_t Texture::Stamp() const {

@@ -33,8 +33,11 @@ public:
     int Width() const;
     int Height() const;
     Vec2 Size() const;
-    /// Decodes afresh on each call. Throws when the picture turns out to be damaged.
+    /// Decodes afresh on each call, unless `DecodeAhead` has begun it. Throws when the picture turns out to
+    /// be damaged.
     Bitmap Pixels() const;
+    /// Begins decoding on a worker, for the next `Pixels` to take; the pixels are not kept after that.
+    void DecodeAhead() const;
     /// Never the same for two different pictures, so it changes with `Replace`; 0 for null.
     std::uint64_t Stamp() const;
 

@@ -2,9 +2,11 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <map>
 
 #include "engine/core/World.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/templates/TemplateLibrary.h"
 
 namespace VEY {
@@ -65,6 +67,22 @@ void ReadObject(const Properties& properties, Object& object) {
     if (bool active = true; properties.Read("active", active)) object.SetActive(active);
 }
 
+bool IsInactive(const Element& element) {
+    return element.IsObject() && std::ranges::any_of(element.attributes, [](const Attribute& attribute) {
+               return attribute.name == "active" && attribute.value == "false";
+           });
+}
+
+// Reads the attributes directly, so that the check for unread ones is left as it was.
+void DecodePicturesOf(const Element& element) {
+    if (IsInactive(element)) return;
+    for (const Attribute& attribute : element.attributes) {
+        if (attribute.name != "sprite") continue;
+        if (const Sprite sprite = Sprite::Find(attribute.value)) sprite.Describe().texture.DecodeAhead();
+    }
+    for (const Element& child : element.children) DecodePicturesOf(child);
+}
+
 }  // namespace
 
 Template Template::Named(std::string_view name) {
@@ -86,6 +104,10 @@ Object& Template::Instantiate(Ref<Object> parent) const {
 
 void Template::Check() const {
     Build({}).Destroy();
+}
+
+void Template::DecodePicturesAhead() const {
+    if (root_) DecodePicturesOf(*root_);
 }
 
 Object& Template::Build(Ref<Object> parent) const {

@@ -30,6 +30,8 @@ public:
 
     /// Builds the branch without waking it and throws it away, to find the faults that `Instantiate` would.
     void Check() const;
+    /// Begins decoding the pictures that its active objects show, so that they are ready when it is built.
+    void DecodePicturesAhead() const;
 
     friend bool operator==(Template, Template) = default;
 

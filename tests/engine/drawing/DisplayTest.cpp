@@ -2,7 +2,10 @@
 
 #include <unistd.h>
 
+#include <atomic>
+#include <condition_variable>
 #include <fstream>
+#include <mutex>
 
 #include "DrawingTest.h"
 #include "engine/core/Log.h"
@@ -80,6 +83,42 @@ TEST_F(DisplayTest, DecodesOnlyWhatIsDrawnAndDrawsOnlyWhatHasChanged) {
     texture.Replace(Plain(kGreenPixel));
     EXPECT_TRUE(display_.Draw());
     EXPECT_EQ(display_.Capture().At(100, 50), kGreenPixel);
+}
+
+TEST_F(DisplayTest, TheNewPicturesOfAFrameAreDecodedSideBySide) {
+    constexpr int kPictures = 2;
+    std::mutex mutex;
+    std::condition_variable started;
+    int decoding = 0;
+    std::atomic<int> metTheOthers = 0;
+    const auto waitForTheOthers = [&] {
+        std::unique_lock lock(mutex);
+        ++decoding;
+        started.notify_all();
+        // One after another, each would wait in vain.
+        if (started.wait_for(lock, std::chrono::seconds(5), [&] { return decoding == kPictures; }))
+            ++metTheOthers;
+        return Bitmap(4, 4, kRedPixel);
+    };
+    for (int i = 0; i < kPictures; ++i) AddSprite(Texture(4, 4, waitForTheOthers), static_cast<float>(i));
+
+    display_.Draw();
+    EXPECT_EQ(metTheOthers, kPictures);
+    EXPECT_EQ(display_.Capture().At(100, 50), kRedPixel);
+}
+
+TEST(TextureTest, APictureDecodedAheadIsTakenOnceAndFollowsItsReplacement) {
+    std::atomic<int> decodings = 0;
+    const Texture painted(4, 4, [&] { return ++decodings, Bitmap(4, 4, kGreenPixel); });
+    painted.DecodeAhead();
+    painted.DecodeAhead();
+    const Texture shown = Texture::FromPixels({4, 4, kRedPixel});
+    shown.Replace(painted);
+    EXPECT_EQ(shown.Pixels().At(0, 0), kGreenPixel);
+    EXPECT_EQ(decodings, 1);
+    // Nothing is kept once taken, so a picture that has gone from the graphics card is decoded afresh.
+    EXPECT_EQ(shown.Pixels().At(0, 0), kGreenPixel);
+    EXPECT_EQ(decodings, 2);
 }
 
 TEST_F(DisplayTest, ASpriteSurvivesTheLossOfItsAtlasPage) {
