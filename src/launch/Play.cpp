@@ -1,6 +1,7 @@
 #include "launch/Play.h"
 
 #include <chrono>
+#include <future>
 #include <random>
 #include <thread>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "engine/backend/Speakers.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/templates/Template.h"
 #include "launch/Session.h"
 #include "platform/Calendar.h"
 
@@ -48,6 +50,14 @@ void RunUntilEnded(Session& session, Display& display, const std::function<void(
     }
 }
 
+std::unique_ptr<Session> PrepareSession(const LaunchOptions& options, const Platform::Calendar& calendar) {
+    const GameOptions game{.seed = std::random_device()()};
+    auto session =
+        std::make_unique<Session>(options, Session::Setup{.game = game, .launchLinks = true}, calendar);
+    Log::Guard([&game] { Template::Named("scenes/" + game.startScene).DecodePicturesAhead(); });
+    return session;
+}
+
 }  // namespace
 
 void Play(LaunchOptions options, const std::function<void()>& afterFrame) {
@@ -56,18 +66,22 @@ void Play(LaunchOptions options, const std::function<void()>& afterFrame) {
     options.device.screen = screen;
     options.assetFolder = FindAssetFolder(options);
 
+    const Platform::SystemCalendar calendar;
+    // The graphics driver takes a while to open the window: the game, its server and the first scene's
+    // pictures get ready meanwhile.
+    std::future<std::unique_ptr<Session>> preparing =
+        std::async(std::launch::async, [&options, &calendar] { return PrepareSession(options, calendar); });
     Display display({.title = "Brackwell",
                      .width = screen.width,
                      .height = screen.height,
                      .fullscreen = options.fullscreen});
     std::unique_ptr<AudioOutput> speakers;  // outlives the game, but is opened only once that has started
-    const Platform::SystemCalendar calendar;
-    Session session(options, {.game = {.seed = std::random_device()()}, .launchLinks = true}, calendar);
+    const std::unique_ptr<Session> session = preparing.get();
 
     speakers = OpenSpeakers();
     Mixer::Main().output = speakers.get();
     Log::Guard([&display] { display.SetIcon(Sprite::Named("loading/emblem")); });
-    RunUntilEnded(session, display, afterFrame);
+    RunUntilEnded(*session, display, afterFrame);
 }
 
 }  // namespace VEY::Brackwell

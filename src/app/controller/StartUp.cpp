@@ -4,6 +4,8 @@
 #include "app/loaders/AppInitLoader.h"
 #include "app/loaders/GlobalSettingsLoader.h"
 #include "app/text/LangResources.h"
+#include "engine/core/Log.h"
+#include "engine/templates/Template.h"
 #include "platform/Device.h"
 #include "platform/Host.h"
 #include "play/LevelLoader.h"
@@ -83,6 +85,9 @@ Routine GameControllerScript::GameLoadingCourutine() {
 
     GameAssetsScript::Inst->LoadMainData();
     GameAssetsScript::Inst->LoadIntroData();
+    // The intro follows the loading screen, so its pictures are decoded while the data is read.
+    if (gameStatus_ == GameStatus::Loading)
+        Log::Guard([] { Template::Named("scenes/Intro").DecodePicturesAhead(); });
     FacebookManager::Inst->InitFacebookManager();
     EventLogger::Inst->LogAppStartedLoading();
     DisplayWidthInches = MeasureDisplayWidthInches();
