@@ -1,5 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
+#include <ranges>
+
 #include "engine/core/World.h"
 
 namespace VEY {
@@ -18,7 +20,7 @@ struct BuiltInClips : Service {
 
 std::uint64_t LittleEndian(std::string_view bytes) {
     std::uint64_t value = 0;
-    for (auto byte = bytes.rbegin(); byte != bytes.rend(); ++byte) value = value << 8 | std::uint8_t(*byte);
+    for (const char byte : bytes | std::views::reverse) value = value << 8 | std::uint8_t(byte);
     return value;
 }
 
