@@ -1,8 +1,5 @@
 #include "ui/windows/social/TopFriendsItemBehavior.h"
 
-#include <string>
-#include <string_view>
-
 #include "progress/online/FacebookManager.h"
 #include "records/ServerRecords.h"
 #include "ui/widgets/NumberText.h"
@@ -14,13 +11,6 @@ REGISTER_COMPONENT(TopFriendsItemBehavior);
 namespace {
 
 constexpr float kFadeSeconds = 0.15f;
-
-/// A full name too long for the row, even at its smallest letters, gives way to its first word.
-void ShowName(Text& text, const std::string& name) {
-    text.SetText(name);
-    const std::size_t space = name.find(' ');
-    if (space != std::string::npos && text.Overflows()) text.SetText(std::string_view(name).substr(0, space));
-}
 
 }  // namespace
 
@@ -36,7 +26,7 @@ void TopFriendsItemBehavior::Init(const LocationFriendData& locationFriendData, 
     FacebookManager& social = *FacebookManager::Inst;
     UserId = locationFriendData.UserId;
     const bool ownNameKnown = isLocalPlayer && !social.FirstName.empty();
-    ShowName(*NameText, ownNameKnown ? social.FirstName : std::string(locationFriendData.FirstName));
+    NameText->SetText(ownNameKnown ? social.FirstName : std::string(locationFriendData.FirstName));
     ScoreText->SetText(WithThousands(locationFriendData.Score));
     Highlight->SetActive(isLocalPlayer);
     UpdateUserImage(social.GetUserPicture(UserId));
