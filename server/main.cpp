@@ -70,7 +70,8 @@ void ServeUntilStopped(const Options& options) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// Only a failed allocation can escape, and it ends the program just as well.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     CLI::App app("The Brackwell game server", "brackwell-server");
     try {
         Options options;
