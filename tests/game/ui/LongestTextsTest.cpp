@@ -81,12 +81,13 @@ protected:
         }
     }
 
-    /// Each text that sticks out of its box even at its smallest size.
+    /// Each text that sticks out of its box even at its smallest size, hidden ones too, such as the help's
+    /// other pages.
     std::vector<std::string> Overflowing() const {
         std::vector<std::string> found;
         for (const Ref<WindowScript>& window : Find("Windows").GetInBranch<WindowScript>()) {
             for (const Ref<Text>& text : window->Self().GetInBranch<Text>()) {
-                if (text->Self().IsActive() && text->Overflows()) {
+                if (text->Overflows()) {
                     found.push_back(fmt::format("{}: \"{}\" at {}", text->Self().Path(), text->GetText(),
                                                 text->FittedSize()));
                 }
