@@ -50,6 +50,8 @@ double StartUpOverBareWindow() {
         game = std::min(game, SecondsToRun({"brackwell-bench-intro", "--data-dir", data.Path()}));
         bare = std::min(bare, SecondsToRun({"brackwell-bench-window"}));
     }
+    // The floor beside the ratio, for judging how much of the start is the driver's.
+    fmt::print("  start-up: game {:.3f} s, bare SDL window {:.3f} s (best of {})\n", game, bare, kRounds);
     return (game - kFixedWaitSeconds) / bare;
 }
 
