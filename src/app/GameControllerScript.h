@@ -120,7 +120,7 @@ public:
     void ShopRequestCompleted(ShopTicket ticket);
 
     /// Returns at once; the player is told if it fails.
-    void SendFeedback(std::string email, std::string message, int permission);
+    void SendFeedback(const std::string& email, const std::string& message, int permission);
     void RefreshBoostsAmountAvailable();
     bool IsDebugHideWindows() const;
 

@@ -18,7 +18,7 @@ bool ReadWhole(std::string_view text, int& number) {
 
 void ReadSize(std::string_view text, Platform::Screen& screen) {
     const std::size_t x = text.find('x');
-    if (x == text.npos || !ReadWhole(text.substr(0, x), screen.width) ||
+    if (x == std::string_view::npos || !ReadWhole(text.substr(0, x), screen.width) ||
         !ReadWhole(text.substr(x + 1), screen.height)) {
         throw std::runtime_error(fmt::format("--size: \"{}\" is not a size such as 1280x720", text));
     }

@@ -28,20 +28,22 @@ void FadeOutThenDisable(Graphic& graphic, Component& disabled, float duration) {
 
 /// Empty where the platform only has a placeholder.
 std::string Known(const std::string& fact) {
-    const bool placeholder = fact.find("n/a") != fact.npos || fact.find("<unknown>") != fact.npos;
+    const bool placeholder =
+        fact.find("n/a") != std::string::npos || fact.find("<unknown>") != std::string::npos;
     return placeholder ? std::string() : fact;
 }
 
 std::pair<std::string, std::string> ParseParameter(std::string_view piece) {
     const std::size_t equals = piece.find('=');
-    const bool hasValue = equals != piece.npos && equals == piece.rfind('=');
+    const bool hasValue = equals != std::string_view::npos && equals == piece.rfind('=');
     return {std::string(piece.substr(0, equals)), std::string(hasValue ? piece.substr(equals + 1) : "")};
 }
 
 unsigned Base64Digit(char letter) {
     constexpr std::string_view kDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     const std::size_t value = kDigits.find(letter == '-' ? '+' : letter == '_' ? '/' : letter);
-    if (value == kDigits.npos) throw std::invalid_argument("FromUrlSafeBase64() not a base64 digit");
+    if (value == std::string_view::npos)
+        throw std::invalid_argument("FromUrlSafeBase64() not a base64 digit");
     return static_cast<unsigned>(value);
 }
 
@@ -116,12 +118,12 @@ std::string Api::GetFullVersionString() {
 }
 
 std::vector<std::pair<std::string, std::string>> Api::ParseQueryString(std::string_view link) {
-    if (const std::size_t mark = link.find('?'); mark != link.npos) link.remove_prefix(mark + 1);
+    if (const std::size_t mark = link.find('?'); mark != std::string_view::npos) link.remove_prefix(mark + 1);
     std::vector<std::pair<std::string, std::string>> parameters;
     while (true) {
         const std::size_t end = link.find('&');
         parameters.push_back(ParseParameter(link.substr(0, end)));
-        if (end == link.npos) return parameters;
+        if (end == std::string_view::npos) return parameters;
         link.remove_prefix(end + 1);
     }
 }

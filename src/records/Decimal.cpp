@@ -9,7 +9,7 @@ namespace {
 constexpr std::string_view kLargest = "79228162514264337593543950335";
 
 bool AllDigits(std::string_view text) {
-    return text.find_first_not_of("0123456789") == text.npos;
+    return text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 std::string_view Trimmed(std::string_view text) {
@@ -27,7 +27,7 @@ std::optional<Decimal> Decimal::Parse(std::string_view text) {
     if (text.starts_with(',')) return std::nullopt;
 
     const std::size_t point = text.find('.');
-    const std::string fraction(point == text.npos ? "" : text.substr(point + 1));
+    const std::string fraction(point == std::string_view::npos ? "" : text.substr(point + 1));
     std::string whole(text.substr(0, point));
     std::erase(whole, ',');
     if ((whole.empty() && fraction.empty()) || !AllDigits(whole) || !AllDigits(fraction)) return std::nullopt;

@@ -25,7 +25,7 @@ constexpr std::pair<std::string_view, Ease> kEases[] = {
 }  // namespace
 
 std::optional<Ease> SoundSequenceScript::XmlEaseStringToEase(std::string_view easeString) {
-    if (easeString.find("Power0") != easeString.npos) return Ease::Linear;
+    if (easeString.find("Power0") != std::string_view::npos) return Ease::Linear;
     for (const auto& [name, ease] : kEases) {
         if (name == easeString) return ease;
     }

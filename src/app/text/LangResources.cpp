@@ -50,7 +50,8 @@ const LangData& LangResources::Data() {
 }
 
 std::string LangResources::Fill(std::string text, std::string_view placeholder, std::string_view value) {
-    for (auto at = text.find(placeholder); at != text.npos; at = text.find(placeholder, at + value.size())) {
+    for (auto at = text.find(placeholder); at != std::string::npos;
+         at = text.find(placeholder, at + value.size())) {
         text.replace(at, placeholder.size(), value);
     }
     return text;

@@ -36,6 +36,7 @@ const PriceList& PricesIn(std::string_view country) {
 std::vector<Product> CatalogueFor(std::string_view country) {
     const PriceList& prices = PricesIn(country);
     std::vector<Product> products;
+    products.reserve(kTitles.size());
     for (std::size_t pack = 0; pack < kTitles.size(); ++pack) {
         products.push_back({fmt::format("coinspack{}", pack + 1), kTitles[pack], prices.hundredths[pack],
                             std::string(prices.currency)});

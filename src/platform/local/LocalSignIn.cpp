@@ -57,7 +57,7 @@ LocalSignIn::LocalSignIn(Files& data, const Calendar& calendar, Sheets& sheets, 
       deferredLink_(std::move(deferredLink)) {}
 
 template <class T, class Work>
-Pending<T> LocalSignIn::Answer(std::string operation, Work work, Pending<T> result) {
+Pending<T> LocalSignIn::Answer(const std::string& operation, Work work, Pending<T> result) {
     nextFrame_.Do([this, operation, work, result] {
         if (auto error = faults_.Next(operation)) return result.Fail(std::move(*error));
         try {

@@ -28,7 +28,7 @@ public:
 private:
     // Finishes `result` in the next frame with what `work` returns, unless a fault strikes.
     template <class T, class Work>
-    Pending<T> Answer(std::string operation, Work work, Pending<T> result = {});
+    Pending<T> Answer(const std::string& operation, Work work, Pending<T> result = {});
 
     void ResumeSession();
     void StartSession(std::int64_t userId);

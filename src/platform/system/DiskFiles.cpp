@@ -105,6 +105,8 @@ void DiskFiles::Write(std::string_view name, ByteView content) {
     try {
         const Descriptor file(open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kOwnerOnlyFile));
         WriteAll(file, content, name);
+        // WriteAll has already refused a file that did not open, so the number is never -1 here.
+        // NOLINTNEXTLINE(clang-analyzer-unix.StdCLibraryFunctions)
         if (fsync(file.Number()) != 0 || rename(draft.c_str(), path.c_str()) != 0) Fail(name);
     } catch (const FileError&) {
         unlink(draft.c_str());

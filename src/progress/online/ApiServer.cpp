@@ -88,8 +88,9 @@ bool Api::IsConnectionProblem(std::string_view error) {
     constexpr std::string_view kProblems[] = {Platform::kCannotResolveHost, Platform::kCannotConnect,
                                               "CONNECTION_FAILURE", "No Internet Connection",
                                               Platform::kRequestTimeout};
-    return std::ranges::any_of(
-        kProblems, [error](std::string_view problem) { return error.find(problem) != error.npos; });
+    return std::ranges::any_of(kProblems, [error](std::string_view problem) {
+        return error.find(problem) != std::string_view::npos;
+    });
 }
 
 ConnectionToServerStatus Api::GetConnectionStatus() {

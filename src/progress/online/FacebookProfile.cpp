@@ -50,7 +50,7 @@ void WarnOfPictureFailure(const std::string& error, int retryCount) {
         Api::LogWarning("GetUserPictureCourutine() www.error: {}, retryCount: {}", error, retryCount);
     }
     if (retryCount < kPictureRetries) return;
-    if (connection || error.find("Unknown Error") != error.npos) {
+    if (connection || error.find("Unknown Error") != std::string::npos) {
         Api::LogWarning("GetUserPictureCourutine() Final try Connection Problem www.error: {}", error);
     } else {
         Api::LogError("GetUserPictureCourutine() Final try error www.error: {}", error);

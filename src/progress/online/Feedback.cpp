@@ -78,9 +78,10 @@ std::string_view Feedback::CutTo(std::size_t bytes, std::string_view text) {
     return text.substr(0, bytes);
 }
 
-void GameControllerScript::SendFeedback(std::string email, std::string message, int permission) {
+void GameControllerScript::SendFeedback(const std::string& email, const std::string& message,
+                                        int permission) {
     Api::Log("SendFeedbackCourutine()");
-    if (email.find('@') != email.npos && email.find('.') != email.npos) {
+    if (email.find('@') != std::string::npos && email.find('.') != std::string::npos) {
         UserState.value().Email = email;
         ProgressLoader::Inst->SaveUserState();
     }

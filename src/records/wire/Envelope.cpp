@@ -43,15 +43,17 @@ std::optional<Bytes> OpenEnvelope(ByteView payload) {
     const std::string_view block = AsText(in.Rest());
     if (plainSize < 0 || block.size() > LZ4_MAX_INPUT_SIZE ||
         static_cast<std::size_t>(plainSize) > block.size() * kGreatestExpansion) {
-        in.Fail(fmt::format("a length that a block of {} bytes can reach, not {},", block.size(), plainSize),
-                lengthOffset);
+        Wire::Reader::Fail(
+            fmt::format("a length that a block of {} bytes can reach, not {},", block.size(), plainSize),
+            lengthOffset);
     }
 
     Bytes plain(plainSize);
     // This also fails unless the block is used up to its last byte.
     const int expanded = LZ4_decompress_safe(block.data(), reinterpret_cast<char*>(plain.data()),
                                              static_cast<int>(block.size()), plainSize);
-    if (expanded != plainSize) in.Fail(fmt::format("an LZ4 block of {} plain bytes", plainSize), in.Offset());
+    if (expanded != plainSize)
+        Wire::Reader::Fail(fmt::format("an LZ4 block of {} plain bytes", plainSize), in.Offset());
     return plain;
 }
 
