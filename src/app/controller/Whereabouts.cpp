@@ -79,6 +79,8 @@ const EpisodeData* GameControllerScript::GetEpisodeData(int episodeId) {
     return nullptr;
 }
 
+// Taken by value and moved into the cache: a loaded episode is large and is never copied.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void GameControllerScript::OnEpisodeDataLoaded(int episodeId, EpisodeData episodeData) {
     const auto cached = EpisodeDataDictionary.try_emplace(episodeId, std::move(episodeData)).first;
     if (episodeId == currentEpisode_) CurrentEpisodeData = &cached->second;
