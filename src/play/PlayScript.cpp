@@ -81,14 +81,14 @@ void PlayScript::AddActiveCard(CardScript& card) {
     if (!CardsByIdDictionary.emplace(card.Id, card).second) {
         return Api::Log("AddActiveCard() Card already in dictionary! card.Id: {}", card.Id);
     }
-    cards.push_back(card);
+    cards.emplace_back(card);
     std::erase(inactiveCards, Ref(card));
     card.hitBox->enabled = true;
 }
 
 void PlayScript::RemoveActiveCard(CardScript& card) {
     if (std::erase(cards, Ref(card)) == 0) return;
-    inactiveCards.push_back(card);
+    inactiveCards.emplace_back(card);
     CardsByIdDictionary.erase(card.Id);
     // On its way to the dock it must not catch taps meant for the cards that it passes over.
     card.hitBox->enabled = false;

@@ -106,7 +106,7 @@ public:
             int number = 0;
             for (std::string line; std::getline(source, line);) {
                 ++number;
-                if (line.find("Named(") != line.npos)
+                if (line.find("Named(") != std::string::npos)
                     CheckLine(line, fmt::format("{}:{}", file.string(), number));
             }
         }
@@ -118,7 +118,8 @@ private:
     void CheckLine(std::string_view line, const std::string& place) {
         line = line.substr(0, line.find("//"));
         for (const auto& [call, find] : kLookups) {
-            for (std::size_t at = line.find(call); at != line.npos; at = line.find(call, at + 1)) {
+            for (std::size_t at = line.find(call); at != std::string_view::npos;
+                 at = line.find(call, at + 1)) {
                 const std::string_view rest = line.substr(at + call.size());
                 const std::string_view name = rest.substr(0, rest.find('"'));
                 // A literal that something is added to is only the start of a name.

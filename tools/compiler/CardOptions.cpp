@@ -80,7 +80,7 @@ void AddFeature(CardSource& card, std::string_view word) {
         }
         feature.Value = MotionValue(Motion{kind->Skin}, value, card.IsMirrored);
     }
-    const std::string_view reward = colon == word.npos ? kind->Reward : word.substr(colon + 1);
+    const std::string_view reward = colon == std::string_view::npos ? kind->Reward : word.substr(colon + 1);
     if (!reward.empty()) feature.Reward = ParseReward(reward);
     card.Card.Features.push_back(feature);
 }

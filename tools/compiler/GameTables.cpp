@@ -59,7 +59,7 @@ void ReadHeadedText(SourceLine& line, String& heading, String& text) {
     constexpr std::string_view kSeparator = ": ";
     const std::string rest = line.Rest();
     const std::size_t end = rest.find(kSeparator);
-    if (end == rest.npos) Refuse("expected a heading, a colon and a text");
+    if (end == std::string::npos) Refuse("expected a heading, a colon and a text");
     heading = rest.substr(0, end);
     text = rest.substr(end + kSeparator.size());
 }

@@ -37,8 +37,8 @@ std::int16_t ToLayout(double painted, double pageSize, double middleInLayout) {
 }
 
 SoundSequenceData ReadSequence(Json members) {
-    const auto take = [&members]<class T>(const char* name, T usual) {
-        const T value = members.value(name, usual);
+    const auto take = [&members]<class T>(const char* name, const T& usual) {
+        T value = members.value(name, usual);
         members.erase(name);
         return value;
     };

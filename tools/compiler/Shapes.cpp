@@ -79,7 +79,8 @@ std::vector<int> ParseChoice(std::string_view list, int count) {
     for (std::string_view range : Split(list, ',')) {
         const std::size_t dash = range.find('-');
         const int first = ParseInteger(range.substr(0, dash), 1, count);
-        const int last = dash == range.npos ? first : ParseInteger(range.substr(dash + 1), first, count);
+        const int last =
+            dash == std::string_view::npos ? first : ParseInteger(range.substr(dash + 1), first, count);
         for (int number = first; number <= last; ++number) chosen.push_back(number - 1);
     }
     return chosen;

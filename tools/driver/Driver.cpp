@@ -11,6 +11,8 @@
 #include "launch/Session.h"
 #include "platform/Calendar.h"
 
+#include <ranges>
+
 namespace VEY::Brackwell {
 namespace {
 
@@ -30,7 +32,7 @@ long FramesIn(double seconds) {
 std::vector<Key> ReadKeys(std::string_view names) {
     if (const auto key = KeyNamed(names)) return {*key};
     const std::size_t plus = names.find('+');
-    if (plus == names.npos) throw DriverError(fmt::format("no key is named \"{}\"", names));
+    if (plus == std::string_view::npos) throw DriverError(fmt::format("no key is named \"{}\"", names));
     std::vector<Key> keys = ReadKeys(names.substr(plus + 1));
     keys.insert(keys.begin(), ReadKeys(names.substr(0, plus)).front());
     return keys;
@@ -157,8 +159,8 @@ void Driver::Tap(Vec2 pixel) {
 
 std::optional<Vec2> Driver::PixelToTap(std::string_view path) const {
     const std::vector<Ref<Object>> found = Screen::FindAll(path);
-    for (auto object = found.rbegin(); object != found.rend(); ++object) {
-        if (const auto pixel = Screen::ReachablePixel(**object)) return pixel;
+    for (const Ref<Object>& object : std::views::reverse(found)) {
+        if (const auto pixel = Screen::ReachablePixel(*object)) return pixel;
     }
     return std::nullopt;
 }

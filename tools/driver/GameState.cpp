@@ -68,7 +68,7 @@ GameState::Card ReadCard(const CardScript& card, bool tapsCount) {
 /// Puts the player just before a location, whose episode it unlocks.
 void StandBefore(int location) {
     GameControllerScript& controller = *GameControllerScript::Inst;
-    if (const MainEpisodeData2* episode = controller.GetLocationEpisode(location)) {
+    if (const MainEpisodeData2* episode = GameControllerScript::GetLocationEpisode(location)) {
         std::uint8_t& unlocked = controller.LocationsState->LastUnlockedEpisodeId;
         unlocked = std::max(unlocked, static_cast<std::uint8_t>(episode->Id));
     }

@@ -103,7 +103,7 @@ struct Command {
     }
     std::string_view Text(std::string_view usage) const {
         const std::size_t first = typed.find_first_not_of(' ');
-        Expect(first != typed.npos, usage);
+        Expect(first != std::string_view::npos, usage);
         return typed.substr(first, typed.find_last_not_of(' ') + 1 - first);
     }
     double Seconds() const {

@@ -50,7 +50,8 @@ std::optional<Vec2> UncoveredPixel(const HitBox& box, std::span<const Ref<HitBox
 
     for (const int grid : kGrids) {
         for (int cell = 0; cell < grid * grid; ++cell) {
-            const Vec2 world = at((cell % grid + 0.5f) / grid, (cell / grid + 0.5f) / grid);
+            const int row = cell / grid;
+            const Vec2 world = at((cell % grid + 0.5f) / grid, (row + 0.5f) / grid);
             if (camera.View().Contains(world) && box.Contains(world) && !isCovered({world})) {
                 return camera.WorldToScreen(world);
             }

@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
 
     try {
         Driver driver(options);
-        for (std::string line; std::getline(std::cin, line);) std::cout << driver.Execute(line) << std::endl;
+        for (std::string line; std::getline(std::cin, line);)
+            std::cout << driver.Execute(line) << '\n' << std::flush;
     } catch (const std::exception& failure) {
         fmt::print(stderr, "brackwell-drive: {}\n", failure.what());
         return 1;

@@ -7,7 +7,7 @@
 namespace VEY::Brackwell {
 
 CardScript& CardPool::Take() {
-    if (free_.empty()) free_.push_back(CardScript::Prefab().Instantiate<CardScript>());
+    if (free_.empty()) free_.emplace_back(CardScript::Prefab().Instantiate<CardScript>());
     used_.push_back(free_.back());
     free_.pop_back();
     return *used_.back();
@@ -18,7 +18,7 @@ void CardPool::Return(CardScript& card) {
     card.Self().SetActive(false);
     card.Self().SetParent(GameControllerScript::Inst->PooledCardsHolder);
     card.ResetCard();
-    free_.push_back(card);
+    free_.emplace_back(card);
 }
 
 void CardPool::ReturnAll() {

@@ -58,7 +58,7 @@ FeatureScript& CardScript::AttachFeature(Template prefab, Object& parent, const 
     auto& feature = prefab.Instantiate<FeatureScript>(parent);
     feature.LoadedFeatureData = record;
     feature.ParentCard = *this;
-    features.push_back(feature);
+    features.emplace_back(feature);
     return feature;
 }
 

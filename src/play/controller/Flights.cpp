@@ -28,7 +28,7 @@ void PlayScript::LaunchToDock(CardScript& card) {
     card.SetOrderLayer(SortingLayer::UILayer, CardOrders::kPlayedCard + flyingCardLayoutBonus_);
     // A quick player can take a card before its turn to be turned up has come.
     card.ToggleFace(true, true, false);
-    CardsFlyingToDock.push_back(card);
+    CardsFlyingToDock.emplace_back(card);
 
     const bool spins = Random::ForShow().Value() < kChanceOfSpin;
     const float extra = spins ? kExtraSecondsForSpin : 0;

@@ -128,7 +128,7 @@ void PlayScript::ShakeMissedCards() {
 void PlayScript::DrawTopCard() {
     CardScript& card = *deckPoolCards.back();
     deckPoolCards.pop_back();
-    deckInactiveCards.push_back(card);
+    deckInactiveCards.emplace_back(card);
     AddUndoStep(UndoNextCardToDockDest(card));
 
     CardScript& copy = CardScript::CreateCopy(card.Value(), card.Self().Position(), CardOrders::kDrawnCard);

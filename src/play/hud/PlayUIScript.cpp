@@ -104,7 +104,7 @@ void PlayUIScript::AddObjective(const LoadedObjectiveData2& objectiveData) {
     goal.LoadedObjectiveData = objectiveData;
     goal.Setup();
     goal.Self().SetActive(false);
-    Objectives.push_back(goal);
+    Objectives.emplace_back(goal);
 }
 
 void PlayUIScript::ClearObjectives() {

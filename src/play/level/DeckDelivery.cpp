@@ -37,7 +37,7 @@ Routine LevelLoader::AddCardsToDeckCoroutine(std::shared_ptr<Delivery> delivery,
     const int order = NextDeliveryOrder();
     for (int i = 0; i < delivery->amount; ++i) {
         CardScript& card = CreateDeckCard();
-        delivery->created.push_back(card);
+        delivery->created.emplace_back(card);
         if (animate) {
             FlyIntoDeck(card, delivery, order);
         } else {
@@ -83,7 +83,7 @@ void LevelLoader::FlyIntoDeck(CardScript& card, const std::shared_ptr<Delivery>&
 void LevelLoader::PutOnDeck(CardScript& card, Delivery& delivery) {
     ++delivery.arrived;
     --cardsComingToDeck_;
-    PlayScript::Inst->deckPoolCards.push_back(card);
+    PlayScript::Inst->deckPoolCards.emplace_back(card);
     PlayScript::Inst->RefreshDeckCards();
 }
 

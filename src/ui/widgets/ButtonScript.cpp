@@ -11,6 +11,7 @@ constexpr float kColorSeconds = 0.12f;
 constexpr int kAncestorsInName = 3;
 
 /// Takes a copy, since the action may give the button another.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void Notify(ButtonScript::OnClickAction action) {
     if (action) action();
 }

@@ -32,6 +32,8 @@ Routine LivesCounterTextScript::TickEverySecond() {
 void LivesCounterTextScript::Refresh() {
     ProgressLoader::Inst->CheckAddingNewLives();
     const GameControllerScript& game = *GameControllerScript::Inst;
+    // A count of lives, not a byte of text: widening it keeps its sign, as it should.
+    // NOLINTNEXTLINE(bugprone-signed-char-misuse)
     int lives = game.UserState->Lives;
     // The life that a level has taken is shown until that level is lost.
     if (lives < ProgressLoader::MAX_LIVES && game.GameStatus() == GameStatus::Play) ++lives;

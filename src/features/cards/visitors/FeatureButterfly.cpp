@@ -16,7 +16,8 @@ constexpr float kTrailSeconds = 2;
 /// Values count down the columns of a grid of three by three, leaving out its centre.
 Vec2 PerchOf(int value) {
     const int cell = value > 3 ? value + 1 : value;
-    const Vec2 side{static_cast<float>(cell / 3 - 1), static_cast<float>(1 - cell % 3)};
+    const int column = cell / 3;
+    const Vec2 side{static_cast<float>(column - 1), static_cast<float>(1 - cell % 3)};
     const Vec2 reach = cell % 2 == 0 ? Vec2{31, 48} : Vec2{34, 51};
     return side * reach / FeatureScript::cardPixelsToUnits;
 }

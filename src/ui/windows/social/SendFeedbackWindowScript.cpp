@@ -32,7 +32,7 @@ void LimitBytes(InputField& field, std::size_t bytes) {
 std::string KnownEmail() {
     if (!FacebookManager::Inst->Email.empty()) return FacebookManager::Inst->Email;
     const std::string& stored = GameControllerScript::Inst->UserState.value().Email;
-    return stored.find('@') != stored.npos ? stored : "";
+    return stored.find('@') != std::string::npos ? stored : "";
 }
 
 }  // namespace

@@ -69,9 +69,10 @@ void SheetPresenter::AddChoices(const Sheet& sheet) {
         Connect(button, index);
         if (!portrait) continue;
         button.Child<Image>("Picture").sprite = Sprite::Find(choice.picture);
+        const std::size_t row = index / kPortraitsInRow;
         button.anchoredPosition = {
             kFirstPortrait.x + kPortraitPitch.x * static_cast<float>(index % kPortraitsInRow),
-            kFirstPortrait.y + kPortraitPitch.y * static_cast<float>(index / kPortraitsInRow)};
+            kFirstPortrait.y + kPortraitPitch.y * static_cast<float>(row)};
     }
 }
 
