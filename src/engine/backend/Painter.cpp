@@ -1,5 +1,7 @@
 #include "engine/backend/Painter.h"
 
+#include <cmath>
+
 #include "engine/drawing/Mesh.h"
 
 namespace VEY {
@@ -7,7 +9,7 @@ namespace {
 
 SDL_Color ToBytes(Color color) {
     const auto byte = [](float channel) {
-        return static_cast<Uint8>(std::clamp(channel, 0.f, 1.f) * 255 + 0.5f);
+        return static_cast<Uint8>(std::lround(std::clamp(channel, 0.f, 1.f) * 255));
     };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
