@@ -106,7 +106,11 @@ std::filesystem::path World::ResourcePath(std::string_view path) const {
 }
 
 std::string World::ReadResource(std::string_view path) const {
-    std::ifstream file(ResourcePath(path), std::ios::binary);
+    return ReadResourceAt(ResourcePath(path), path);
+}
+
+std::string World::ReadResourceAt(const std::filesystem::path& place, std::string_view path) {
+    std::ifstream file(place, std::ios::binary);
     if (!file) throw std::runtime_error(fmt::format("cannot read the resource \"{}\"", path));
     std::ostringstream bytes;
     bytes << file.rdbuf();

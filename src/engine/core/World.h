@@ -58,6 +58,9 @@ public:
     std::filesystem::path ResourcePath(std::string_view path) const;
     /// The whole of a built-in resource. Throws, naming the file, when it cannot be read.
     std::string ReadResource(std::string_view path) const;
+    /// The same, for a resource whose place was looked up earlier, as on a thread that must not touch the
+    /// world.
+    static std::string ReadResourceAt(const std::filesystem::path& place, std::string_view path);
     std::uint64_t Seed() const { return seed_; }
 
     float timeScale = 1;

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <array>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -15,20 +14,14 @@ namespace {
 
 constexpr std::string_view kResourcesPrefix = "resources/";
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw std::runtime_error(fmt::format("cannot read the resource \"{}\"", path.string()));
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
 Sprite ReadSprite(const std::string& name, const nlohmann::json& entry) {
     const auto pair = [&](const char* key) { return Vec2{entry.at(key).at(0), entry.at(key).at(1)}; };
     const std::array<int, 2> pixels = entry.at("pixels");
     const std::array<float, 4> border = entry.at("border");
     const std::string file = entry.at("file").get<std::string>().substr(kResourcesPrefix.size());
     // The path is fixed now, since the picture may be decoded on a worker while the world changes.
-    const Texture texture(pixels[0], pixels[1], [path = World::Current().ResourcePath(file)] {
-        return DecodePicture(ReadFile(path));
+    const Texture texture(pixels[0], pixels[1], [file, place = World::Current().ResourcePath(file)] {
+        return DecodePicture(World::ReadResourceAt(place, file));
     });
     return Sprite({.name = name,
                    .texture = texture,
