@@ -68,7 +68,10 @@ Routine PackConfirmation::Attempt() {
     const CoinPack* pack = FindCoinPack(productId);
     if (!pack)
         co_return Api::LogError("ProcessPurchaseCourutine() boughtItemId: {} is not implemented!", productId);
-    if (!ledger_.Load()) co_return Postpone(kSecondsAfterError);
+    if (!ledger_.Load()) {
+        Postpone(kSecondsAfterError);
+        co_return CloseShopWindow();
+    }
     // Sent again after a sign-in, it would be credited to the account as well.
     if (ledger_.IsSettled(purchase_.transactionId)) co_return ConfirmToStore();
 

@@ -6,6 +6,7 @@
 #include "platform/Device.h"
 #include "progress/Api.h"
 #include "progress/EventLogger.h"
+#include "progress/ProgressLoader.h"
 #include "progress/online/Screens.h"
 #include "progress/online/ServerRequest.h"
 #include "progress/shop/Buyer.h"
@@ -189,9 +190,22 @@ bool PurchaseManager::BuyProductID(ShopProduct product) {
         Buyer::ReportMissingId("BuyProductID", texts.ConnectionIssue_Caption,
                                texts.Error_PurchasingInitGeneric_Caption,
                                texts.Error_PurchasingInitGeneric_Text);
+    } else if (!IsLedgerReadable()) {
+        Api::LogWarning("BuyProductID() the purchases file cannot be read, so no pack is sold");
     } else {
         Run(BuyProductCourutine(ToString(product)));
         return true;
+    }
+    return false;
+}
+
+bool PurchaseManager::IsLedgerReadable() {
+    const bool diskProblemShown = ProgressLoader::Inst->UnauthorizedAccessExceptionShown;
+    if (ledger_.Load()) return true;
+    // The player is told once, by the disk's own window if that has only now opened.
+    if (ProgressLoader::Inst->UnauthorizedAccessExceptionShown == diskProblemShown) {
+        const LangData& texts = LangResources::Data();
+        Screens::Tell(texts.PurchaseFailedGeneric_Caption, texts.PurchaseFailedGeneric_Text);
     }
     return false;
 }

@@ -42,6 +42,8 @@ private:
 
     void InitializePurchasing();
     void RestorePurchases();
+    /// Nobody pays for a pack whose delivery could not be recorded. Tells the player if so.
+    bool IsLedgerReadable();
     Routine BuyProductCourutine(std::string productId);
     /// The shop-wait mark, if this is the product that the store was last asked for.
     ShopTicket TakeTicket(const std::string& productId);

@@ -260,5 +260,44 @@ TEST_F(ShopTest, AnAccountsPackWaitsForItsNextSignIn) {
     EXPECT_EQ(Coins(), 10);
 }
 
+/// As a disk that will not give the file up: a folder in its place cannot be read as a file.
+void MakeUnreadable(const std::filesystem::path& file) {
+    std::filesystem::remove(file);
+    std::filesystem::create_directories(file / "in the way");
+}
+
+TEST_F(ShopTest, NoPackIsSoldWhileItsDeliveryCannotBeRecorded) {
+    Arrive(Player::Offline, 0);
+    AllowError("HandleFileException()");
+    MakeUnreadable(options.dataFolder / "Purchases.bin");
+    KillAndReturn();
+    OpenCoinShop();
+    Tap("OfferLine1/GetButton");
+    Acknowledge(LangResources::Data().PurchaseFailedGeneric_Text);
+    EXPECT_THAT(State().windows, ElementsAre("WindowGetCoins"));
+    EXPECT_FALSE(Spins("OfferLine1/GetButton"));
+    EXPECT_FALSE(Shows("No money is taken")) << "the store is not asked";
+    EXPECT_FALSE(StoreHoldsPack());
+    EXPECT_EQ(Coins(), 0);
+}
+
+TEST_F(ShopTest, APaidPackWaitsForItsPurchasesFileToReadAgain) {
+    Arrive(Player::Offline, 0);
+    AllowError("HandleFileException()");
+    Faults().http.Add({HttpFault::Refused, "BoughtCoins"});
+    OpenCoinShop();
+    PayForPack(1);
+    Acknowledge(NotCompleted());
+    MakeUnreadable(options.dataFolder / "Purchases.bin");
+    KillAndReturn();
+    EXPECT_THAT(State().windows, IsEmpty()) << "a pack from an earlier run is dealt with quietly";
+    EXPECT_TRUE(StoreHoldsPack());
+    std::filesystem::remove_all(options.dataFolder / "Purchases.bin");
+    Hurry(610);
+    EXPECT_THAT(State().windows, ElementsAre("WindowItemBought"));
+    EXPECT_EQ(Coins(), 10);
+    EXPECT_FALSE(StoreHoldsPack());
+}
+
 }  // namespace
 }  // namespace VEY::Brackwell
