@@ -58,6 +58,16 @@ std::unique_ptr<Session> PrepareSession(const LaunchOptions& options, const Plat
     return session;
 }
 
+/// A player who started the game from a menu would never see its console.
+std::unique_ptr<Session> AwaitSession(std::future<std::unique_ptr<Session>>& preparing, Display& display) {
+    try {
+        return preparing.get();
+    } catch (const std::exception& failure) {
+        display.ShowProblem(failure.what());
+        throw;
+    }
+}
+
 }  // namespace
 
 void Play(LaunchOptions options, const std::function<void()>& afterFrame) {
@@ -76,7 +86,7 @@ void Play(LaunchOptions options, const std::function<void()>& afterFrame) {
                      .height = screen.height,
                      .fullscreen = options.fullscreen});
     std::unique_ptr<AudioOutput> speakers;  // outlives the game, but is opened only once that has started
-    const std::unique_ptr<Session> session = preparing.get();
+    const std::unique_ptr<Session> session = AwaitSession(preparing, display);
 
     speakers = OpenSpeakers();
     Mixer::Main().output = speakers.get();

@@ -202,4 +202,11 @@ void Display::SetIcon(const Sprite& icon) {
     SDL_SetWindowIcon(parts_->window.get(), Sdl::SurfaceOver(pixels).get());
 }
 
+void Display::ShowProblem(const std::string& text) {
+    if (parts_->offscreen) return;
+    SDL_Window* window = parts_->window.get();
+    // Where no box can be shown, the caller's own report is all there is.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(window), text.c_str(), window);
+}
+
 }  // namespace VEY

@@ -48,6 +48,8 @@ public:
     bool IsFullscreen() const;
     void ToggleFullscreen() { SetFullscreen(!IsFullscreen()); }
     void SetIcon(const Sprite& icon);
+    /// A message box over the window, for a game that cannot go on; returns once the player has read it.
+    void ShowProblem(const std::string& text);
 
 private:
     struct Parts;
