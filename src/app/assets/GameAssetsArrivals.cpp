@@ -46,20 +46,34 @@ void OnIntroDataLoaded(const StreamedFile& file) {
     intro = DecodeEnveloped<IntroData>(file.bytes).value_or(intro);
 }
 
+/// Main data that cannot be used ends the game: nothing can be played without it.
+template <class Step>
+bool UseMainData(Step step) {
+    try {
+        step();
+        return true;
+    } catch (const std::exception& failure) {
+        Api::LogError("OnMainDataLoaded() Critical error, failed to parse mainData! {}", failure.what());
+        GameControllerScript::Inst->ShowContentProblem();
+        return false;
+    }
+}
+
 Routine OnMainDataLoadedCourutine(Bytes data) {
     GameControllerScript& controller = *GameControllerScript::Inst;
+    MainApplicationData2 mainData;
+    if (!UseMainData([&] { mainData = MainLoader::DataToMainData(data); })) co_return;
+
+    Api::LogDebug("OnMainDataLoadedCourutine() Unlocks setting completed.");
+    if (!controller.AppInitData) Api::Log("OnMainDataLoadedCourutine() waiting for AppInitData to load.");
     while (!controller.AppInitData) {
         if (controller.AppStatus() == AppStatus::Crashed) co_return;
         co_await Seconds(GameControllerScript::kLoadingPollSeconds);
     }
-    try {
-        MainApplicationData2 mainData = MainLoader::DataToMainData(data);
+    UseMainData([&] {
         MainLoader::FillDataToMain(mainData, *controller.AppInitData);
         controller.OnMainDataLoaded(std::move(mainData));
-    } catch (const std::exception& failure) {
-        Api::LogError("OnMainDataLoaded() Critical error, failed to parse mainData! {}", failure.what());
-        controller.ShowContentProblem();
-    }
+    });
 }
 
 }  // namespace
@@ -134,6 +148,7 @@ void GameAssetsScript::OnOverlayPartLoaded(int episodeId, Texture& part, const T
 }
 
 void GameAssetsScript::OnEpisodeAudioClipLoaded(const StreamedFile& file) {
+    Api::LogDebug("OnAudioClipLoaded() identifier: {}", file.identifier);
     episodeClips_[file.identifier] = AudioClip::FromBytes("AudioClip_" + file.identifier, file.bytes);
     AudioManager::Inst->OnAudioClipLoaded(file.identifier);
 }

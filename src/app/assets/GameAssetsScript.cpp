@@ -95,8 +95,12 @@ AudioClip GameAssetsScript::GetEpisodeAudioClip(const std::string& identifier) {
 }
 
 void GameAssetsScript::PreloadEpisodeAudioClips(const std::vector<std::string>& identifiers) {
-    std::erase_if(episodeClips_,
-                  [&](const auto& cached) { return std::ranges::count(identifiers, cached.first) == 0; });
+    std::erase_if(episodeClips_, [&](const auto& cached) {
+        const bool needed = std::ranges::count(identifiers, cached.first) > 0;
+        Api::LogDebug("PreloadEpisodeAudioClips() {}: {}", needed ? "still needed" : "not needed anymore",
+                      cached.second.Name());
+        return !needed;
+    });
     for (const std::string& identifier : identifiers) GetEpisodeAudioClip(identifier);
 }
 

@@ -72,6 +72,7 @@ void AudioManager::PlayMusic(const AudioClip& clip, float volumeMod, float fadeI
     StopMusic();
     loopSource_->clip = clip;
     musicFade_ = PlayAudioSource(*loopSource_, volumeMod, SoundType::Music, 0, fadeInDuration);
+    Api::LogDebug("PlayMusic() just started playing LoopAudioSource - {}", loopSource_->Self().name);
 }
 
 void AudioManager::StopMusic() {
@@ -108,8 +109,11 @@ void AudioManager::AddOtherAudioSource(AudioSource& source) {
 
 void AudioManager::StartSoundComposition(const SoundCompositionData& composition) {
     StopMusic();
+    Api::LogDebug("StartSoundComposition() just stopped LoopAudioSource - {}", loopSource_->Self().name);
     std::vector<std::string> media;
-    for (const SoundSequenceData& sequence : composition.Sequences) media.push_back(sequence.Media);
+    for (const SoundSequenceData& sequence : composition.Sequences) {
+        if (std::ranges::count(media, sequence.Media) == 0) media.push_back(sequence.Media);
+    }
     GameAssetsScript::Inst->PreloadEpisodeAudioClips(media);
     for (const SoundSequenceData& sequence : composition.Sequences) StartSoundSequence(sequence);
 }

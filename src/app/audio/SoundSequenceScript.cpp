@@ -3,6 +3,7 @@
 #include "app/assets/GameAssetsScript.h"
 #include "app/audio/AudioManager.h"
 #include "play/PlayScript.h"
+#include "progress/Api.h"
 
 namespace VEY::Brackwell {
 
@@ -52,7 +53,10 @@ void SoundSequenceScript::StartPlaying() {
 
 Routine SoundSequenceScript::PlaySoundSequence() {
     const float playTime = PlayScript::Inst ? PlayScript::Inst->PlayTime : 0;
-    if (const float wait = SoundSequenceData.StartDelay - playTime; wait > 0) co_await Seconds(wait);
+    const float startWait = SoundSequenceData.StartDelay - playTime;
+    Api::LogDebug("PlaySoundSequence() Sound: {}, PlayTime: {}, startDelay: {}", SoundSequenceData.Media,
+                  playTime, startWait);
+    if (startWait > 0) co_await Seconds(startWait);
 
     for (;; ++PlayedCount) {
         if (const float pause = DrawPause(); pause > 0) co_await Seconds(pause);

@@ -44,7 +44,10 @@ void LogDevice() {
 
 float MeasureDisplayWidthInches() {
     const Platform::Screen& screen = Game::Services().device.screen;
-    return screen.dotsPerInch < 1 ? 0 : static_cast<float>(screen.width) / screen.dotsPerInch;
+    const float inches = screen.dotsPerInch < 1 ? 0 : static_cast<float>(screen.width) / screen.dotsPerInch;
+    Api::LogDebug("GameLoadingCourutine() dpi: {}, width: {} px, DisplayWidthInches: {}", screen.dotsPerInch,
+                  screen.width, inches);
+    return inches;
 }
 
 }  // namespace
@@ -89,6 +92,7 @@ Routine GameControllerScript::GameLoadingCourutine() {
     if (gameStatus_ == GameStatus::Loading)
         Log::Guard([] { Template::Named("scenes/Intro").DecodePicturesAhead(); });
     FacebookManager::Inst->InitFacebookManager();
+    Api::LogDebug("GameLoadingCourutine() GameStatus: {}", ToString(gameStatus_));
     EventLogger::Inst->LogAppStartedLoading();
     DisplayWidthInches = MeasureDisplayWidthInches();
     GlobalSettingsLoader::LoadGlobalSettings();

@@ -20,8 +20,7 @@ void AppInitLoader::LoadAppInit() {
     const Stopwatch stopwatch;
     GameControllerScript& controller = *GameControllerScript::Inst;
     controller.AppInitData = LoadAppInitRaw();
-    if (!controller.AppInitData) return;
-    controller.UndoPrice = PriceOfOneUndo();
+    if (controller.AppInitData) controller.UndoPrice = PriceOfOneUndo();
     Api::Log("AppInitData.bytes loaded in {} ms", stopwatch.Milliseconds());
 }
 

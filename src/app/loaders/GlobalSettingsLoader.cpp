@@ -48,8 +48,12 @@ void GlobalSettingsLoader::LoadGlobalSettings() {
 
     GlobalSettingsLD& settings = GameControllerScript::Inst->GlobalSettingsLd;
     settings = *stored;
-    AudioManager::Inst->ToggleMusic(stored->MusicEnabled, /*saveSettings=*/false);
-    AudioManager::Inst->ToggleSoundEffects(stored->SoundEffectsEnabled, /*saveSettings=*/false);
+    if (AudioManager::Inst) {
+        AudioManager::Inst->ToggleMusic(stored->MusicEnabled, /*saveSettings=*/false);
+        AudioManager::Inst->ToggleSoundEffects(stored->SoundEffectsEnabled, /*saveSettings=*/false);
+    } else {
+        Api::LogError("LoadGlobalSettings() AudioManager is not initialized yet!");
+    }
     Api::Log("LoadGlobalSettings() JSON Global Settings loaded in {} ms", stopwatch.Milliseconds());
 
     if (IsSaveFolderGone(settings.LastFBUserId)) {
@@ -60,9 +64,11 @@ void GlobalSettingsLoader::LoadGlobalSettings() {
 }
 
 void GlobalSettingsLoader::CreateNewGlobalSettings() {
-    const AudioManager& audio = *AudioManager::Inst;
-    GameControllerScript::Inst->GlobalSettingsLd = {.MusicEnabled = audio.IsMusicEnabled(),
-                                                    .SoundEffectsEnabled = audio.IsSoundEffectsEnabled()};
+    // Without the audio manager, sound is on as it is when that is created.
+    const Ref<AudioManager>& audio = AudioManager::Inst;
+    GameControllerScript::Inst->GlobalSettingsLd = {
+        .MusicEnabled = !audio || audio->IsMusicEnabled(),
+        .SoundEffectsEnabled = !audio || audio->IsSoundEffectsEnabled()};
 }
 
 void GlobalSettingsLoader::SaveGlobalSettings() {

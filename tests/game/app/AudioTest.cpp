@@ -136,5 +136,17 @@ TEST_F(AudioTest, ANewCompositionKeepsSharedClipsAndSurvivesAMissingOne) {
     EXPECT_FALSE(Assets().GetEpisodeAudioClip("call_crow"));
 }
 
+TEST(SoundSequenceEases, TheContentsNamesAreMatchedExactly) {
+    const std::pair<const char*, std::optional<Ease>> kEaseByName[] = {
+        {"Power0.easeNone", Ease::Linear},  {"Power1.easeIn", Ease::InQuad},
+        {"Power2.easeOut", Ease::OutCubic}, {"Power3.easeInOut", Ease::InOutQuart},
+        {"Power4.easeIn", Ease::InQuint},   {"power2.easeOut", std::nullopt},
+        {"Power2.easeout", std::nullopt},   {"", std::nullopt},
+    };
+    for (const auto& [name, ease] : kEaseByName) {
+        EXPECT_EQ(SoundSequenceScript::XmlEaseStringToEase(name), ease) << name;
+    }
+}
+
 }  // namespace
 }  // namespace VEY::Brackwell

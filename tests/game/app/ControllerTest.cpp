@@ -97,12 +97,38 @@ TEST_F(ControllerTest, LookupsFindNothingBeforeLoadingAndOutsideTheContent) {
     EXPECT_EQ(Controller().GetShopItem(ShopItemType::Boost, BoostType::Scissors), nullptr);
     EXPECT_EQ(Controller().GetCardOfLifeLocation(1), 0);
 
-    const std::vector<Unlock> cards = Controller().GetEpisodeUnlocks(1, true, false);
+    const std::vector<Unlock> cards = GameControllerScript::GetEpisodeUnlocks(1, true, false);
     ASSERT_EQ(cards.size(), 1u);
     EXPECT_EQ(cards[0].LocationId, Controller().GetCardOfLifeLocation(2));
 
     ExpectError("FeaturePrefab not found! Type: Counter, skin: 2");
     EXPECT_FALSE(Controller().GetFeaturePrefab(CardFeatureType::Counter, 2));
+}
+
+TEST_F(ControllerTest, TheEpisodeIsNeverBelowOneAndThereIsNoLevelAfterTheLast) {
+    Start("Map");
+    WaitForStatus("Map");
+    Controller().SetHelpShown(SettingsIds::HelpHowToPlay);
+    Wait(1);
+    const std::vector<std::string> windowsBefore = State().windows;
+
+    ExpectError("CurrentEpisode is triing to set value:0, this is not allowed! Min value is 1.");
+    Controller().SetCurrentEpisode(2);
+    Controller().SetCurrentEpisode(0);
+    EXPECT_EQ(Controller().CurrentEpisode(), 1);
+    EXPECT_EQ(Controller().PreviousEpisode, 2);
+
+    int lastLocation = 0;
+    for (const auto& [id, location] : Controller().MainData->LocationsDictionary)
+        lastLocation = std::max<int>(lastLocation, id);
+    Controller().SetCurrentLocation(lastLocation);
+    ExpectError("StartNextLevel() next location was not found! CurrentEpisode: 1, CurrentLocation: " +
+                std::to_string(lastLocation));
+    Controller().StartNextLevel();
+    Wait(1);
+    EXPECT_EQ(Controller().CurrentLocation(), lastLocation);
+    EXPECT_EQ(Controller().CurrentEpisode(), 1);
+    EXPECT_EQ(State().windows, windowsBefore);
 }
 
 TEST_F(ControllerTest, ASyncMovesOnlyAPlayerWhoStoodOnTheLastUnlockedEpisode) {
