@@ -90,8 +90,16 @@ bool ProgressLoader::BuyBoost(GameRewardType type, int amount, int cost) {
 
 bool ProgressLoader::BuyRefillLives() {
     Api::LogDebug("BuyRefillLives()");
+    const ShopItem* item = GameControllerScript::GetShopItem(AppConfig::SI_Key_LivesRefill);
+    if (!item) {
+        Api::LogError("BuyRefillLives() shopItem: LivesRefill is null");
+        return false;
+    }
+    if (item->Bundles.IsAbsent()) {
+        Api::LogError("BuyRefillLives() shopItem: LivesRefill shopItem.Bundles == null");
+        return false;
+    }
     const std::optional<int> price = PriceOf(AppConfig::SI_Key_LivesRefill, AppConfig::LivesRefillAmount);
-    if (!price) Api::LogError("BuyRefillLives() shopItem: LivesRefill is null");
     return CanAfford(price) &&
            StartItemBuy(OrderFor(ShopItemType::LivesRefill, AppConfig::LivesRefillAmount), *price);
 }

@@ -125,5 +125,27 @@ TEST_F(ShopWindowsTest, ShowsAsManyBundlesAsFitAndNoneOfWhatIsNotSold) {
     EXPECT_THAT(State().windows, IsEmpty());
 }
 
+TEST_F(ShopWindowsTest, ARefillWithoutItsShopItemIsNotSold) {
+    Arrive(Player::Offline, 100);
+    auto& items = Controller().AppInitData->ShopItems;
+    const ShopItem refill = items.at("LivesRefill");
+    AllowError("ShopItem with key: LivesRefill not found!");
+    const std::pair<std::optional<ShopItem>, std::string> cases[] = {
+        {std::nullopt, "BuyRefillLives() shopItem: LivesRefill is null"},
+        {ShopItem{.ItemType = refill.ItemType},
+         "BuyRefillLives() shopItem: LivesRefill shopItem.Bundles == null"},
+    };
+    for (const auto& [item, error] : cases) {
+        SCOPED_TRACE(error);
+        items.erase("LivesRefill");
+        if (item) items["LivesRefill"] = *item;
+        ExpectError(error);
+        EXPECT_FALSE(ProgressLoader::Inst->BuyRefillLives());
+        EXPECT_EQ(Coins(), 100);
+        EXPECT_EQ(User().Lives, 1);
+        EXPECT_THAT(State().windows, IsEmpty());
+    }
+}
+
 }  // namespace
 }  // namespace VEY::Brackwell
