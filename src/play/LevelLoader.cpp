@@ -86,6 +86,7 @@ void LevelLoader::ClearLevelData() {
     nextCardInDeckIndex_ = 0;
     cardsComingToDeck_ = 0;
     CardsInDeck.Clear();
+    Api::LogDebug("ClearLevelData() GameStatus: {}", ToString(GameControllerScript::Inst->GameStatus()));
     GameEvent::Events().clear();
     GameRewardScript::SetTornadoPlaying(false);
 

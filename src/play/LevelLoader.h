@@ -33,6 +33,7 @@ public:
     CardScript& GetNewCardInstance() { return pool_.Take(); }
     void ReturnCardToPool(CardScript& card) { pool_.Return(card); }
     void UnloadCardsPoolUsed() { pool_.ReturnAll(); }
+    std::size_t FreeCardsInPool() const { return pool_.FreeCount(); }
 
     /// The cards arrive one by one. The undo step is recorded at once, and also stops those not yet there.
     void AddCardsToDeck(int amount, bool animate, bool undoAble);

@@ -22,6 +22,7 @@ void CardPool::Return(CardScript& card) {
 }
 
 void CardPool::ReturnAll() {
+    Api::LogDebug("UnloadCardsPoolUsed()");
     const std::vector<Ref<CardScript>> used = used_;
     for (std::size_t i = 0; i < used.size(); ++i) {
         if (used[i]) {

@@ -15,6 +15,7 @@ public:
     CardScript& Take();
     void Return(CardScript& card);
     void ReturnAll();
+    std::size_t FreeCount() const { return free_.size(); }
 
 private:
     std::vector<Ref<CardScript>> free_;

@@ -129,7 +129,12 @@ void CardScript::UncoverCardsBeneath(int layout, std::vector<LiftedCover>& lifte
         lifted.push_back({card, layout});
         if (card->isShown) continue;
 
-        card->Run(card->RefreshCardFacingCourutine(true, false, true, delay));
+        // A hidden card runs no routine, so it turns at once.
+        if (card->Self().IsActive()) {
+            card->Run(card->RefreshCardFacingCourutine(true, false, true, delay));
+        } else {
+            card->RefreshCardFacing(false, false, false);
+        }
         if (!card->IsCoveredIn(layout)) delay += kSecondsBetweenTurns;
     }
 }

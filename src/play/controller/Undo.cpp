@@ -72,6 +72,7 @@ UndoStep PlayScript::UndoPlayCard(CardScript& playedCard, Vec2 place, float turn
 
 UndoStep PlayScript::UndoNextCardToDockDest(CardScript& card) {
     return [this, card = Ref(card)] {
+        Api::LogDebug("IEnumerator UndoNextCardToDockDest() start");
         std::erase(deckInactiveCards, card);
         deckPoolCards.push_back(card);
         card->Self().SetActive(true);
@@ -82,6 +83,7 @@ UndoStep PlayScript::UndoNextCardToDockDest(CardScript& card) {
 void PlayScript::UndoJokerToDockDest() {
     constexpr float kSlideSeconds = 0.1f;
 
+    Api::Log("IEnumerator UndoJokerToDockDest() start");
     KillTweens(joker->Self());
     joker->Self().SetActive(true);
     joker->SetOrderLayer(SortingLayer::UILayer, CardOrders::kJokerInSlot);

@@ -12,6 +12,7 @@
 #include "play/level/BoardFit.h"
 #include "play/level/CardOrders.h"
 #include "play/level/LevelFaults.h"
+#include "progress/Api.h"
 
 namespace VEY::Brackwell {
 namespace {
@@ -159,6 +160,7 @@ Routine Deal(LoadedLocationData2 level) {
     LevelLoader& loader = *LevelLoader::Inst;
     const int location = GameControllerScript::Inst->CurrentLocation();
 
+    Api::LogDebug("InitLevelCoroutine()");
     play.LoadingLevel = play.PausingAnimPlaying = true;
     hud.DebugLocationInput = location;
     AddGoals();
@@ -168,6 +170,8 @@ Routine Deal(LoadedLocationData2 level) {
     GameControllerScript::Inst->CurrentLocationData = level;
     play.ResetScore();
     play.TotalLayouts = CountLayouts(level);
+    Api::LogDebug("InitLevelCoroutine() locationCards.Count: {}, preInstCardsPool.count: {}",
+                  level.Cards.size(), loader.FreeCardsInPool());
     play.SetBoardArea(BoardFit::AreaOf(level));
     Ref<Object> fakeDockDeckCard;
     if (level.DeckCards <= 0) fakeDockDeckCard = CreateFakeDeckCard(play);

@@ -2,6 +2,7 @@
 #include "play/LevelLoader.h"
 #include "play/PlayScript.h"
 #include "play/level/CardOrders.h"
+#include "progress/Api.h"
 
 // How the level loader brings cards into the deck, at the deal and as a reward.
 namespace VEY::Brackwell {
@@ -34,6 +35,7 @@ void LevelLoader::AddCardsToDeck(int amount, bool animate, bool undoAble) {
 }
 
 Routine LevelLoader::AddCardsToDeckCoroutine(std::shared_ptr<Delivery> delivery, bool animate) {
+    Api::LogDebug("AddCardsToDeckCoroutine() start");
     const int order = NextDeliveryOrder();
     for (int i = 0; i < delivery->amount; ++i) {
         CardScript& card = CreateDeckCard();
@@ -88,6 +90,7 @@ void LevelLoader::PutOnDeck(CardScript& card, Delivery& delivery) {
 }
 
 void LevelLoader::UndoAddedCardsToDeck(Delivery& delivery) {
+    Api::LogDebug("UndoAddedCardToDeck()");
     delivery.routine.Stop();
     cardsComingToDeck_ -= delivery.amount - delivery.arrived;
     for (const Ref<CardScript>& card : delivery.created) {

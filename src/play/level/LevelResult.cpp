@@ -109,6 +109,7 @@ void Win(int score, int stars) {
     EventLogger::Inst->LogLocationFinish(location);
     progress.AddEventLocationCompleted(location, score, stars, false);
     if (stars >= kStarsForPrizes) window.EarnedRewards = GrantPrizes(location);
+    Api::LogDebug("completedFirstTime: {}", completedFirstTime ? "True" : "False");
     if (completedFirstTime) AnnounceFirstWin(location);
 
     AudioManager& audio = *AudioManager::Inst;
