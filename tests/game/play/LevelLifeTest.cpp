@@ -34,6 +34,33 @@ TEST_F(LevelLife, AWinPaysItsBonusesAndIsSavedWithItsLife) {
     EXPECT_EQ(GameControllerScript::Inst->LocationsState->LocationsProgress.at(1).StarsCount, 1);
 }
 
+TEST_F(LevelLife, TheResultsComeAfterTheBonusesAndAPauseThatTheButtonShortens) {
+    struct Case {
+        bool byButton;
+        double seconds;
+    };
+    // The joker's pop and rise take 0.66 s. The last card's landing pads that to 1.5 s, then waits 1 s more.
+    for (const Case& test : {Case{false, 2.5}, Case{true, 0.66 + 0.5}}) {
+        TestLevel level;
+        level.AddCards({5, 9});
+        level.AddGoal(ObjectiveType::Cards, 1);
+        level.record.DeckCards = 0;
+        StartLevel(level, 8);
+        PlayCard(2);
+        SetDock(4);
+        if (test.byButton) {
+            Tap("EndLevelButton");
+        } else {
+            TapCard(1);
+        }
+        WaitUntil([] { return Play().CompletingLevel; });
+        const double start = Time::Now();
+        WaitForWindow("WindowLevelCompleted");
+        EXPECT_NEAR(Time::Now() - start, test.seconds, 0.05) << "by button: " << test.byButton;
+        EXPECT_EQ(Level().score, (test.byButton ? 100 : 200) + 1000);
+    }
+}
+
 TEST_F(LevelLife, AThreeStarEndOfAnEpisodeQueuesItsNewsInOrder) {
     StartLevel(OneCard());
     const auto& episodes = GameControllerScript::Inst->MainData->Episodes;
