@@ -126,13 +126,16 @@ TEST_F(Counters, AFrogWithNowhereToGoLeavesAndACoveredOneWaits) {
     EXPECT_EQ(On<FeatureFrog>(2).AmountActive, 5);
 }
 
-TEST_F(Counters, ACardShowsItsPictureAgainOnceTheStorkHasItsFrog) {
+TEST_F(Counters, AFrogLeavesItsCardsPictureInSightAndTheStorkFreesTheCard) {
     level.AddCard(kStays, {Frog(5)});
     level.AddEvent(TriggerType::CardsEvery, 1, GameRewardType::Stork);
     Deal();
-    EXPECT_FALSE(Card(1).MiddleImage->IsActiveSelf());
+    EXPECT_TRUE(Card(1).MiddleImage->IsActiveSelf());
+    EXPECT_FALSE(Card(1).isShown);
     Draw();
-    Wait(0.5);
+    Wait(1);
+    EXPECT_TRUE(Card(1).features.empty());
+    EXPECT_TRUE(Card(1).isShown && Card(1).IsPlayable(false, false, true));
     EXPECT_TRUE(Card(1).MiddleImage->IsActive());
 }
 

@@ -158,6 +158,7 @@ TEST_F(Helpers, ASmallCardsCornerRankIsLargeWhileItsMiddleIsHidden) {
     level.AddCard(kStays, {Locks(1)});
     level.AddCard(kStays, {Water(0)});
     level.AddCard(kStays, {Locks(1), Bomb(3)});
+    level.AddCard(kStays, {Frog(3)});
     OpenLevel(level);
     PlayUIScript::Inst->DebugMiniCards = true;
     Wait(1);
@@ -169,6 +170,8 @@ TEST_F(Helpers, ASmallCardsCornerRankIsLargeWhileItsMiddleIsHidden) {
         return std::array{Card(1).enhancedNumbers, Card(2).enhancedNumbers, Card(3).enhancedNumbers};
     };
     EXPECT_EQ(enlarged(), (std::array{true, true, false}));
+    EXPECT_FALSE(Card(5).enhancedNumbers) << "a frog sits low and leaves the middle picture";
+    EXPECT_TRUE(Card(5).MiddleImage->IsActiveSelf());
 
     PlayCard(1);
     Wait(3);

@@ -15,6 +15,8 @@ public:
     void OnCardUnblocked() override;
     bool IsBlockingCardPlay() const override { return IsActive(); }
     bool IsBlockingCardToggleFace() const override { return IsActive(); }
+    /// It sits low on the card and leaves the middle picture in sight.
+    bool IsMiddlePictureFeature() const override { return false; }
 
     void DecreaseCounter(int amount, bool addUndo);
     /// Leaves the board, and stays hidden in its card's list. Records no undo step.
