@@ -1,4 +1,6 @@
-"""The lantern that gathers fireflies. Its layers share one canvas, with the middle of the glass as pivot."""
+"""The lantern that gathers fireflies. Its layers share one canvas, with the middle of the glass as pivot.
+
+The canvas ends at the lantern's foot, so that the sprite's rectangle is what the lantern covers."""
 from functools import partial
 
 from cards.stock import dawn
@@ -11,7 +13,7 @@ from features.locks import chain
 from hud.brasswork import plaque, stretchy
 
 PANE = whole('M0 -28L23 -28C33 -10 32 14 22 32L0 32')
-CANVAS = (-40, -74, 40, 74)
+CANVAS = (-40, -74, 40, 52)
 DOOR_HINGE = (-14, 2)
 # Where each firefly hovers, with its scale and turn, in the order they show.
 SWARM = ((4, 4, 1.15, 30), (-3, -13, 1, -30), (-21, 4, .8, -50), (21, -9, .75, 50), (-4, 21, .9, -10), (20, 18, .75, 0),

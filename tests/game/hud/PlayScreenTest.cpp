@@ -150,14 +150,17 @@ TEST_F(PlayScreen, TheMenuBringsDownTheCoinsAndTheLives) {
 }
 
 TEST_F(PlayScreen, NoControlCoversACardOrLeavesTheScreenAtAnyShape) {
-    // A card in each corner of the area that levels may use.
-    board = Jokers(4);
+    // A card in each corner of the area that levels may use, and one at its top below the lantern.
+    board = Jokers(5);
     for (LoadedCardData2& card : board.record.Cards) {
         card.X = card.Id % 2 == 0 ? 16 : 744;
-        card.Y = card.Id <= 2 ? 165 : 395;
+        card.Y = card.Id <= 2 || card.Id == 5 ? 165 : 395;
     }
+    board.record.Cards.back().X = 480;
     Begin(11, {Cards(0), Combos(2, 0), Cards(0)});
     PlayUIScript::Inst->CheckObjectivesProgress();
+    // It stays in view while a firefly is on its way.
+    PlayScript::Inst->LanternScript->FireflyIsIncoming();
 
     const auto overlap = [](Rect a, Rect b) {
         return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
@@ -167,11 +170,14 @@ TEST_F(PlayScreen, NoControlCoversACardOrLeavesTheScreenAtAnyShape) {
         Wait(1);
         std::vector<std::pair<std::string, Rect>> things;
         for (const char* name :
-             {"Card_4", "Card_1", "Card_2", "Card_3", "ScoreBar", "EndLevelButton", "MenuButton", "ComboJar",
-              "JokerSlot", "DockDeck", "DockDestCard", "UndoButton", "GoalsBoard"}) {
+             {"Card_4", "Card_1", "Card_2", "Card_3", "Card_5", "ScoreBar", "EndLevelButton", "MenuButton",
+              "ComboJar", "JokerSlot", "DockDeck", "DockDestCard", "UndoButton", "GoalsBoard",
+              "LanternArea/Graphics/Body", "LanternArea/Plaque"}) {
             const Object& thing = Find(name);
             const Ref<HitBox> box = thing.tag == "Card" ? thing.Get<HitBox>() : nullptr;
-            const Rect outer = thing.WorldBounds(box ? box->LocalBox() : thing.LocalRect());
+            const Ref<Graphic> graphic = thing.Get<Graphic>();
+            const Rect local = box ? box->LocalBox() : graphic ? graphic->LocalBounds() : thing.LocalRect();
+            const Rect outer = thing.WorldBounds(local);
             const Vec2 shadow{Px(3), Px(3)};
             const Rect bounds{outer.min + shadow, outer.max - shadow};
             const Rect view = Camera::Main().View();
