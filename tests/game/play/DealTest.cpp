@@ -38,6 +38,29 @@ TEST_F(Dealing, FirefliesComeFromLocationFourOnToAtMostThreeBareCards) {
     }
 }
 
+TEST_F(Dealing, ThirtyOneCardsComeTwoAtOnceThenOneEveryTwentiethOfASecond) {
+    constexpr int kCards = 31;
+    constexpr double kFrame = 1.0 / 60;
+    TestLevel level;
+    for (int i = 0; i < kCards; ++i) level.AddCard();
+    OpenLevel(level);
+    Tap("PlayButton");
+
+    std::vector<double> dealtAt;
+    std::optional<double> firstLanding;
+    WaitUntil([&] {
+        while (std::ssize(dealtAt) < std::ssize(Play().cards)) dealtAt.push_back(Time::Now());
+        if (!firstLanding && !dealtAt.empty() && !Card(1).FlyiingIn) firstLanding = Time::Now();
+        return dealtAt.size() == kCards && firstLanding;
+    });
+    EXPECT_EQ(dealtAt[1], dealtAt[0]);
+    for (int i = 2; i < kCards; ++i) {
+        const double gap = dealtAt[i] - dealtAt[i - 1];
+        EXPECT_TRUE(gap >= 0.05 - 1e-6 && gap <= 0.05 + kFrame + 1e-6) << "card " << i << " after " << gap;
+    }
+    EXPECT_NEAR(*firstLanding - dealtAt[0], 0.5, kFrame + 1e-6) << "each flight takes 20 / (31 + 9) s";
+}
+
 TEST_F(Dealing, ALevelWithoutDeckShowsAPlaceholderUntilTheFirstDockCardLeaves) {
     TestLevel level;
     level.AddCards({5, 6});
