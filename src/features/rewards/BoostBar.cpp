@@ -28,6 +28,7 @@ Object& Area() {
 }  // namespace
 
 void BoostScript::SetupBoosts() {
+    Api::LogDebug("SetupBoosts()");
     ClearBoosts();
     Object& area = Area();
     area.SetLocalPosition({kHiddenX, 0});

@@ -4,6 +4,7 @@
 #include "features/rewards/GameRewardScript.h"
 #include "play/CardScript.h"
 #include "play/PlayScript.h"
+#include "progress/Api.h"
 
 namespace VEY::Brackwell {
 namespace {
@@ -35,6 +36,7 @@ void SweepClean(const CardScript& card) {
 }  // namespace
 
 Routine GameRewardScript::PlayBroom() {
+    Api::LogDebug("IEnumerator PlayBroom() start");
     PlayScript& play = *PlayScript::Inst;
     play.PausingAnimPlaying = true;
     ShowBroom(play.Level().Self());

@@ -35,6 +35,7 @@ Vec2 JokerStart() {
 
 UndoStep UndoRemoveCard(Ref<CardScript> card) {
     return [card] {
+        Api::LogDebug("IEnumerator UndoRemoveCard() start");
         card->Graphics->SetLocalPosition({});
         card->Graphics->SetLocalRotation(0);
         card->Graphics->scale = {1, 1};
@@ -82,6 +83,7 @@ void GameRewardScript::Dispatch(const GameRewardData& reward, bool addUndo, Ref<
 }
 
 void GameRewardScript::PlayPlaceJoker() {
+    Api::LogDebug("PlayPlaceJoker() Start");
     PlayScript& play = *PlayScript::Inst;
     constexpr CardValue kJoker = CardValue::Joker();
     play.ResetUndoActions();
@@ -101,6 +103,7 @@ void GameRewardScript::PlayPlaceJoker() {
         play.DockDestCard->RefreshCardSprite();
         joker.Self().Destroy();
     });
+    Api::Log("PlayPlaceJoker() End");
 }
 
 void GameRewardScript::PlaySwapCard(const GameRewardData& gameRewardData, Ref<Object> parent) {
@@ -137,6 +140,7 @@ void GameRewardScript::PlayShowCards() {
 }
 
 Routine GameRewardScript::PlayShowCardsCourutine() {
+    Api::LogDebug("IEnumerator PlayShowCards() start");
     PlayScript::Cards cards = PlayScript::Inst->cards;
     std::erase_if(cards, [](const auto& card) { return card->isShown && !card->loadedCardData.ShownBool; });
     for (const Ref<CardScript>& card : cards) {
@@ -145,6 +149,7 @@ Routine GameRewardScript::PlayShowCardsCourutine() {
         card->loadedCardData.ShownBool = true;
         co_await Seconds(kSecondsBetweenFlips);
     }
+    Api::LogDebug("IEnumerator PlayShowCards() Done");
 }
 
 std::string GameRewardScript::GetGameRewardUIText(GameRewardType type) {

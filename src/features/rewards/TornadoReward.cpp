@@ -4,6 +4,7 @@
 #include "play/CardScript.h"
 #include "play/GameEvent.h"
 #include "play/PlayScript.h"
+#include "progress/Api.h"
 
 namespace VEY::Brackwell {
 namespace {
@@ -91,6 +92,7 @@ Routine GameRewardScript::PlayTornadoCourutine() {
     play.ResetUndoActions();
     if (!FeatureMovingCard::IsAnySliding()) play.PausingAnimPlaying = false;
     SetTornadoPlaying(false);
+    Api::LogDebug("PlayTornadoCourutine() end");
 }
 
 }  // namespace VEY::Brackwell

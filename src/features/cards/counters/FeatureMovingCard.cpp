@@ -95,6 +95,10 @@ void FeatureMovingCard::RefreshPosition(bool useNextlayout) {
     move_.Kill();
     PlaceCard(static_cast<float>(layout));
     RefreshDirection(layout);
+    const Object& card = ParentCard->Self();
+    Api::Log("RefreshPosition() card: {}, layout: {}, localPosition: ({}, {}), MovingToPosGlobal: ({}, {})",
+             card.name, layout, card.LocalPosition().x, card.LocalPosition().y, card.Position().x,
+             card.Position().y);
 }
 
 void FeatureMovingCard::PlaceCard(float progress) {
