@@ -40,6 +40,10 @@ Vec2 InWorld(Vec2 pixel) {
 
 REGISTER_COMPONENT(InputHandlerScript);
 
+void InputHandlerScript::OnStart() {
+    Api::LogDebug("InputHandlerScript.Start() in scene {}", World::Current().SceneName());
+}
+
 void InputHandlerScript::OnUpdate() {
     if (Input::IsKeyHeld(Key::LeftCtrl) && Input::IsKeyHeld(Key::LeftAlt) && Input::KeyWentDown(Key::R)) {
         EventLogger::Inst->SendErrorReport(true);

@@ -22,6 +22,7 @@ private:
         bool swipeComplete = false;
     };
 
+    void OnStart() override;
     void OnUpdate() override;
     void CheckInput();
     void CheckMouse();

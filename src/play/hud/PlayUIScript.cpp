@@ -9,8 +9,10 @@
 #include "app/audio/AudioManager.h"
 #include "app/text/LangResources.h"
 #include "play/PlayScript.h"
+#include "play/cards/CardSpriteList.h"
 #include "play/hud/GoalScript.h"
 #include "play/hud/LanternScript.h"
+#include "progress/Api.h"
 #include "progress/ProgressLoader.h"
 #include "ui/GUIControllerScript.h"
 #include "ui/widgets/ButtonScript.h"
@@ -72,6 +74,8 @@ void PlayUIScript::OnStart() {
 }
 
 void PlayUIScript::InitPlayUIScript() {
+    Api::LogDebug("InitPlayUIScript()");
+    DebugMiniCards = CardSpriteList::IsCardSpritesForSmallDevices();
     RefreshUndoButton();
     ShowEndLevelButton(false, false);
     CardsInDeckCounter->Child<Text>("Text").color.a = 0;
@@ -99,6 +103,7 @@ void PlayUIScript::RefreshGUIPositioning(float cameraHalfWidth, float cameraHalf
 // Goals
 
 void PlayUIScript::AddObjective(const LoadedObjectiveData2& objectiveData) {
+    Api::LogDebug("AddObjective() adding objective. Type: {}", ToString(objectiveData.Type));
     if (!GoalScript::IsKnown(objectiveData)) return;
     auto& goal = Template::Named("play/hud/Goal").Instantiate<GoalScript>(DockGoalsArea);
     goal.LoadedObjectiveData = objectiveData;
@@ -245,8 +250,14 @@ void PlayUIScript::OnEndLevelButtonClicked() {
 void PlayUIScript::RefreshUndoButton() {
     const PlayScript& play = *PlayScript::Inst;
     Object& cost = UndoButton->Child("Graphics/UndoCost");
-    cost.SetActive(play.UndosUsed > 0);
-    cost.Child<Text>("Text").SetText(fmt::format("-{}", GameControllerScript::Inst->UndoPrice));
+    if (play.UndosUsed <= 0) {
+        cost.SetActive(false);
+    } else if (!cost.IsActiveSelf()) {
+        // The price is written once, when the badge comes, and stays for the level.
+        Api::LogDebug("Activating UndoCost, PlayScript.Inst.UndosUsed = {}", play.UndosUsed);
+        cost.SetActive(true);
+        cost.Child<Text>("Text").SetText(fmt::format("-{}", GameControllerScript::Inst->UndoPrice));
+    }
     UndoButton->SetButtonActive(!play.UndoMethods.IsEmpty(), true);
 }
 
