@@ -60,6 +60,7 @@ void EventLogger::LogBoostClaimFireflies(int, GameRewardType boostType, int amou
 }
 
 void EventLogger::LogLifeClaimFireflies(int, int livesAdded) {
+    Api::LogDebug("LogLifeClaimFireflies()");
     LogCustomEvent("LifeClaim", {{"amount", livesAdded}});
 }
 

@@ -49,7 +49,10 @@ Routine FacebookManager::InitFBMobile() {
 
 void FacebookManager::FBLogin() {
     Api::Log("FBLogin(), is logged in already? = {}", IsLoggedIn());
-    if (IsLoggedIn()) return StartReadingUserData();
+    if (IsLoggedIn()) {
+        Api::LogDebug("FBLogin(), Already logged in, gettin user data and skipping login");
+        return StartReadingUserData();
+    }
     if (!loggingIn_.IsRunning()) loggingIn_ = Run(LogIn());
 }
 

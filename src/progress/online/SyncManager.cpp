@@ -135,8 +135,10 @@ void SyncManager::LoadSyncData(std::int64_t userId) {
     SyncCountThisSession = 0;
     LastFriendsSyncDate = kMinDate;
     SyncData = {};
+    const Stopwatch stopwatch;
     try {
         if (auto saved = kSyncFile.Read<Brackwell::SyncData>(userId)) SyncData = std::move(*saved);
+        Api::LogDebug("LoadSyncData loaded in {} ms", stopwatch.Milliseconds());
     } catch (const InvalidHashError&) {
         Api::LogWarning("Hash is invalid, syncdata file was edited!");
     } catch (const std::exception& error) {

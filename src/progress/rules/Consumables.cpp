@@ -25,7 +25,10 @@ void ProgressLoader::AddEventLocationStarted(int locationId) {
     Raise(replay ? counters.ReplaysCount : counters.AttemptsCount, 1, kMostStartsCounted);
     counters.LastPlayDate = now;
 
-    if (User().Lives == MAX_LIVES) User().LastLifeAddedDate = now;
+    if (User().Lives == MAX_LIVES) {
+        User().LastLifeAddedDate = now;
+        Api::LogDebug("userState.LastLifeAddedDate was set to : {}", ToString(now));
+    }
     Raise(User().Lives, -1);
 
     SyncManager::Inst->SaveSyncData();
@@ -41,6 +44,8 @@ void ProgressLoader::CheckAddingNewLives() {
     user.LastLifeAddedDate = std::min(user.LastLifeAddedDate, now);
 
     while (user.Lives < MAX_LIVES && now - user.LastLifeAddedDate > kLifeCooldown) {
+        Api::LogDebug("CheckAddingNewLives() Adding life, seconds from last life: {}",
+                      std::chrono::duration_cast<std::chrono::seconds>(now - user.LastLifeAddedDate).count());
         ++user.Lives;
         user.LastLifeAddedDate += kLifeCooldown;
     }

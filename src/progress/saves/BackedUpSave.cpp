@@ -1,6 +1,7 @@
 #include "progress/saves/BackedUpSave.h"
 
 #include "BuildSettings.h"
+#include "app/Stopwatch.h"
 #include "platform/Files.h"
 #include "progress/Api.h"
 #include "records/PlayerRecords.h"
@@ -38,17 +39,22 @@ BackedUpSave<Record>::BackedUpSave(std::string name, ErrorPolicy onError)
 
 template <class Record>
 std::optional<Record> BackedUpSave<Record>::Load(std::int64_t userId) {
+    const Stopwatch stopwatch;
     protected_.erase(userId);
     Reading main = Read(mainName_, userId);
     // The backup is a whole session older, which is too much to lose to a disk's hiccup.
     if (main.unreadable) main = Read(mainName_, userId);
     if (main.record) {
         RefreshBackup(userId, main.payload);
+        Api::LogDebug("/{} loaded in {} ms", mainName_, stopwatch.Milliseconds());
         return std::move(main.record);
     }
 
     Reading backup = Read(backupName_, userId);
-    if (backup.record) return std::move(backup.record);
+    if (backup.record) {
+        Api::LogDebug("/{} loaded in {} ms", mainName_, stopwatch.Milliseconds());
+        return std::move(backup.record);
+    }
 
     if (main.unreadable || backup.unreadable) Protect(userId);
     ReportLoss(main, backup);
@@ -58,17 +64,19 @@ std::optional<Record> BackedUpSave<Record>::Load(std::int64_t userId) {
 
 template <class Record>
 bool BackedUpSave<Record>::Save(std::int64_t userId, const Record& record) {
+    bool saved = true;
     try {
         if (IsProtected(userId)) {
             throw Platform::FileError(Platform::FileError::Kind::AccessDenied, mainName_,
                                       "it has not been read, and may hold the player's progress");
         }
         FileNamed(mainName_).Write(userId, record);
-        return true;
     } catch (const std::exception& error) {
         onError_("Save" + name_, error);
-        return false;
+        saved = false;
     }
+    Api::LogDebug("Save{}() done", name_);
+    return saved;
 }
 
 template <class Record>
