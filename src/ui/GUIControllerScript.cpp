@@ -17,7 +17,9 @@ constexpr float kOverlayFadeSeconds = 0.25f;
 REGISTER_COMPONENT(GUIControllerScript);
 
 void GUIControllerScript::OnCreate() {
-    if (!Inst) Inst = this;
+    if (Inst) return;
+    Inst = this;
+    Api::LogDebug("GUIControllerScript created");
 }
 
 Ref<WindowScript> GUIControllerScript::CreateWindow(Template windowPrefab, OpenWindowMethod openMethod) {

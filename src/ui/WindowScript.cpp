@@ -1,5 +1,6 @@
 #include "ui/WindowScript.h"
 
+#include "app/GameControllerScript.h"
 #include "app/audio/AudioManager.h"
 #include "progress/Api.h"
 #include "ui/GUIControllerScript.h"
@@ -23,6 +24,9 @@ void WindowScript::Configure(const Properties& properties) {
 
 void WindowScript::OnCreate() {
     TestMode = World::Current().SceneName() == "Windows";
+    if (const Ref<GameControllerScript> game = GameControllerScript::Inst) {
+        Api::LogDebug("{} created in status {}", Self().name, ToString(game->GameStatus()));
+    }
 }
 
 void WindowScript::InitWindow() {

@@ -49,6 +49,7 @@ void WindowsTester::Show(WindowScript& window) {
 
 void WindowsTester::Browse(int step) {
     const int count = static_cast<int>(windows_.size());
+    if (count == 0) return caption_->SetText("no windows");
     current_ = (current_ + step + count) % count;
     Camera::Main().position.x = kSpacing * static_cast<float>(current_);
     caption_->SetText(windows_[current_] ? windows_[current_]->Self().name : "closed");
