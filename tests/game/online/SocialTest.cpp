@@ -67,6 +67,8 @@ TEST_F(SocialTest, TheSidebarRanksThePlayerAmongTheirFriends) {
     EXPECT_EQ(Find("Row1/PortraitImage").Require<Image>().sprite.Name(), "portraits/owl");
     EXPECT_FALSE(driver->Find("Row1/Highlight"));
     EXPECT_TRUE(driver->Find("Row2/Highlight"));
+    EXPECT_EQ(Find("Row1/PortraitFrame").Require<Image>().sprite.Name(), "ui/portrait_ring");
+    EXPECT_EQ(Find("Row2/PortraitFrame").Require<Image>().sprite.Name(), "ui/portrait_ring_own");
     EXPECT_FALSE(driver->Find("Row3"));
 }
 
