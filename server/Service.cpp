@@ -22,10 +22,10 @@ R ReadSigned(const Request& request) {
     const std::optional<ByteView> payload = Trust::Verify(BuildSettings::kCommSecret, AsBytes(request.body));
     if (!payload) throw Refusal(Status::Forbidden, "Invalid signature");
     try {
-        const std::optional<Bytes> opened = OpenEnvelope(*payload);
-        if (opened && opened->size() > kLargestRecord) throw Refusal(Status::TooLarge, "Request too large");
-        if (std::optional<R> record = Decode<R>(opened ? ByteView(*opened) : *payload))
-            return std::move(*record);
+        Bytes large;
+        const ByteView plain = PlainWithin(*payload, large);
+        if (plain.size() > kLargestRecord) throw Refusal(Status::TooLarge, "Request too large");
+        if (std::optional<R> record = Decode<R>(plain)) return std::move(*record);
     } catch (const DecodeError&) {
         // Refused below, like a nil.
     }

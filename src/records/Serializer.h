@@ -37,8 +37,10 @@ std::optional<R> Decode(ByteView bytes);
 // Compresses an encoding into the LZ4 envelope, unless it is shorter than 64 bytes.
 Bytes Envelop(Bytes plain);
 
-// The content of an LZ4 envelope, or nothing when the payload is not one. Throws DecodeError.
-std::optional<Bytes> OpenEnvelope(ByteView payload);
+// The plain encoding within a payload: the payload itself when it is no LZ4 envelope, else the envelope's
+// content. That lies in the calling thread's scratch buffer until the thread's next call, or in `large` when
+// it does not fit there. Throws DecodeError.
+ByteView PlainWithin(ByteView payload, Bytes& large);
 
 template <class R>
 Bytes EncodeEnveloped(const R& record) {
@@ -48,8 +50,8 @@ Bytes EncodeEnveloped(const R& record) {
 // As Decode, for an envelope or a plain encoding.
 template <class R>
 std::optional<R> DecodeEnveloped(ByteView payload) {
-    const std::optional<Bytes> plain = OpenEnvelope(payload);
-    return Decode<R>(plain ? ByteView(*plain) : payload);
+    Bytes large;
+    return Decode<R>(PlainWithin(payload, large));
 }
 
 }  // namespace VEY::Brackwell

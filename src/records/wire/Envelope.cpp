@@ -12,6 +12,9 @@ constexpr std::size_t kShortestEnveloped = 64;
 constexpr std::uint8_t kLz4Extension = 99;
 constexpr std::uint32_t kPlainLengthSize = 5;
 
+// The LZ4 bound for 65,536 bytes: most payloads open into one reused buffer.
+constexpr std::size_t kScratchSize = 65'809;
+
 // Each further byte of a block lengthens a match by this much at most.
 constexpr std::size_t kGreatestExpansion = 255;
 
@@ -34,9 +37,9 @@ Bytes Envelop(Bytes plain) {
     return std::move(out).Finish();
 }
 
-std::optional<Bytes> OpenEnvelope(ByteView payload) {
+ByteView PlainWithin(ByteView payload, Bytes& large) {
     Wire::Reader in(payload);
-    if (!in.TakeExtensionHeader(kLz4Extension)) return std::nullopt;
+    if (!in.TakeExtensionHeader(kLz4Extension)) return payload;
 
     const std::size_t lengthOffset = in.Offset();
     const auto plainSize = in.Integer<std::int32_t>();
@@ -48,7 +51,10 @@ std::optional<Bytes> OpenEnvelope(ByteView payload) {
             lengthOffset);
     }
 
-    Bytes plain(plainSize);
+    thread_local Bytes scratch(kScratchSize);
+    const auto size = static_cast<std::size_t>(plainSize);
+    if (size > scratch.size()) large.resize(size);
+    const std::span<std::uint8_t> plain = std::span(size > scratch.size() ? large : scratch).first(size);
     // This also fails unless the block is used up to its last byte.
     const int expanded = LZ4_decompress_safe(block.data(), reinterpret_cast<char*>(plain.data()),
                                              static_cast<int>(block.size()), plainSize);
