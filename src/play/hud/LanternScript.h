@@ -17,7 +17,6 @@ public:
     /// It stays in view while fireflies are on their way or the game menu is open.
     void MoveToPosition(bool show, bool slow);
     void MoveToPositionAfterDelay(bool show, bool slow, float delay);
-    bool IsShown() const { return shown; }
 
     /// The count that is shown.
     int Fireflies = 0;

@@ -43,7 +43,6 @@ GUIControllerScript& Gui() {
 }  // namespace
 
 void PlayUIScript::Configure(const Properties&) {
-    GUICanvas = Self();
     LeftPanel = Child("LeftPanel");
     BottomPanel = Child("BottomPanel");
     TopPanel = Child("TopPanel");

@@ -64,8 +64,6 @@ public:
 
     /// In the level's order.
     std::vector<Ref<GoalScript>> Objectives;
-    /// The parent of effects that are drawn over the interface.
-    Ref<Object> GUICanvas;
     Ref<Object> DockGoalsArea;
     Ref<Object> BoostsArea;
     /// Has a child "Text".
