@@ -33,14 +33,16 @@ std::int16_t NumberIn(std::string_view text) {
 ShopItem ShopItem::FromText(std::string_view key, std::string_view offers) {
     ShopItem item{.ItemType = MemberNamed<ShopItemType>(TakeUntil(key, '_')), .ItemKind = BoostType::None};
     if (item.ItemType == ShopItemType::Boost) item.ItemKind = MemberNamed<BoostType>(TakeUntil(key, '_'));
-    do {
+    // Every piece between the separators is an offer, an empty one after a last ";" too.
+    for (bool more = true; more;) {
+        more = offers.find(';') != std::string_view::npos;
         std::string_view offer = TakeUntil(offers, ';');
         const std::int16_t amount = NumberIn(TakeUntil(offer, '-'));
         if (item.Bundles.contains(amount)) {
             throw std::invalid_argument(fmt::format("The amount {} is offered twice", amount));
         }
         item.Bundles[amount] = NumberIn(offer);
-    } while (!offers.empty());
+    }
     return item;
 }
 

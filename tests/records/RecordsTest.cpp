@@ -27,7 +27,7 @@ TEST(Records, ShopItemsComeFromText) {
     EXPECT_EQ(ShopItem::FromText("boost_BROOM", "5-20;3-15"),
               (ShopItem{ShopItemType::Boost, BoostType::Broom, {{5, 20}, {3, 15}}}));
     EXPECT_EQ(ShopItem::FromText("Undo", "1-2").ItemKind, BoostType::None);
-    for (const char* offers : {"", "1", "1-2;1-3", "1-40000", "1-2x"}) {
+    for (const char* offers : {"", "1", "1-2;1-3", "1-40000", "1-2x", "1-2;", ";1-2"}) {
         EXPECT_THROW(ShopItem::FromText("Undo", offers), std::invalid_argument) << offers;
     }
     EXPECT_THROW(ShopItem::FromText("Boost", "1-2"), std::invalid_argument);
