@@ -7,10 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "records/DateTime.h"
+
 namespace VEY::Platform {
 
-using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
-using DateTime = std::chrono::time_point<std::chrono::system_clock, Ticks>;
+using Brackwell::DateTime;
+using Brackwell::Ticks;
 
 // The date and time in UTC. Any thread may ask, so that a server in the same process can share it.
 class Calendar {
@@ -37,8 +39,7 @@ private:
     std::atomic<DateTime> now_;
 };
 
-// Both use the form "2030-01-31T12:00:00Z".
-std::optional<DateTime> ParseDateTime(std::string_view text);
-std::string FormatDateTime(DateTime time);
+// Reads "2030-01-31T12:00:00Z" or "2030-01-31"; `Brackwell::ToString` writes the first form.
+using Brackwell::ParseDateTime;
 
 }  // namespace VEY::Platform

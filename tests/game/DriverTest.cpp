@@ -95,7 +95,7 @@ TEST_F(DriverTest, WaitRunsFramesAndSkipOnlyMovesTheCalendar) {
     EXPECT_EQ(driver->Execute("wait 2"), R"({"ok":true})");
     EXPECT_EQ(driver->Execute("skip 3600"), R"({"ok":true})");
     EXPECT_EQ(Time::Frame() - frame, 120u);
-    EXPECT_EQ(Platform::FormatDateTime(Game::Services().calendar.Now()), "2030-01-31T13:00:02Z");
+    EXPECT_EQ(ToString(Game::Services().calendar.Now()), "2030-01-31T13:00:02Z");
 }
 
 TEST_F(DriverTest, AnswersBadCommandsAndGoesOn) {

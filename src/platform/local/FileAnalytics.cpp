@@ -47,7 +47,7 @@ void FileAnalytics::RecordValue(std::string_view kind, std::string_view name, st
 
 void FileAnalytics::Record(std::string_view kind, std::string_view name, const EventParameters& values) {
     using Json = nlohmann::ordered_json;
-    Json entry = {{"time", FormatDateTime(calendar_.Now())},
+    Json entry = {{"time", Brackwell::ToString(calendar_.Now())},
                   {"kind", kind},
                   {"name", name},
                   {"values", Json::object()}};
