@@ -2,10 +2,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <cstdint>
-#include <optional>
-#include <string>
-#include <string_view>
 
 #include "records/DateTime.h"
 
