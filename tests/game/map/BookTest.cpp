@@ -39,6 +39,24 @@ TEST_F(Book, TurnsByButtonAndSwipeAndStopsAtBothCovers) {
     EXPECT_EQ(State().episode, GameControllerScript::EpisodesCount());
 }
 
+TEST_F(Book, ASwipeMustGoFurtherThan35PixelsAndTurnsOncePerTouch) {
+    OpenMap(3, 1);
+    Swipe(-35);
+    EXPECT_EQ(State().episode, 1);
+    Swipe(-36);
+    EXPECT_EQ(State().episode, 2);
+
+    using enum InputEvent::Kind;
+    const Vec2 from{560, 130};
+    for (const auto& [kind, x] :
+         {std::pair{TouchDown, 0.f}, {TouchMove, 40.f}, {TouchMove, -40.f}, {TouchUp, -40.f}}) {
+        driver->Feed({.kind = kind, .position = from + Vec2{x, 0}});
+        driver->Step();
+    }
+    Wait(0.5);
+    EXPECT_EQ(State().episode, 1);
+}
+
 TEST_F(Book, ContentsLeadToUnlockedEpisodesOnly) {
     OpenMap(124, 13);
     TapAndSettle("ContentButtonLeft");
