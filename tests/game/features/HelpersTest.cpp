@@ -54,6 +54,25 @@ TEST_F(Helpers, AMagnetPullsAnyCardOnceAndItsSoundEndsWithIt) {
     EXPECT_EQ(CountHums(), 0);
 }
 
+TEST_F(Helpers, ADrawOrTheJokerUsesUpTheDocksMagnetAndAnUndoHangsItBack) {
+    level.AddCard(kFits, {Magnet()});
+    level.AddCard(kStays);
+    Deal();
+    PlayCard(1);
+    ASSERT_TRUE(Play().IsMagnetActive());
+
+    Draw();
+    EXPECT_FALSE(Play().IsMagnetActive());
+    EXPECT_TRUE(Heard("Sounds_Card_Feature_MagnetPull"));
+    Undo();
+    EXPECT_TRUE(Play().IsMagnetActive());
+    EXPECT_TRUE(Card(2).IsPlayable());
+
+    PlayJoker();
+    EXPECT_FALSE(Play().IsMagnetActive());
+    EXPECT_TRUE(Heard("Sounds_Card_Feature_MagnetPull"));
+}
+
 TEST_F(Helpers, NeitherAMagnetNorAFrogInMidAirOutlivesItsLevel) {
     level.AddCard(kFits, {Magnet()});
     level.AddCard(kStays, {Frog(5)});
