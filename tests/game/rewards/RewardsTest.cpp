@@ -50,6 +50,43 @@ protected:
         return count;
     }
 
+    /// Checks what the reward has done, and tells whether an undo can take it back.
+    bool ExpectEffect(Source source, Type type) {
+        switch (type) {
+            case Type::AddMoves: EXPECT_EQ(Level().deck, deckBefore + 1); return true;
+            case Type::Scissors:
+                EXPECT_TRUE(Card(kLocked).HasActiveFeature(Blocked) &&
+                            !Card(kThorny).HasActiveFeature(Blocked));
+                return true;
+            case Type::IncreaseCounter:
+                EXPECT_EQ(On<FeatureWater>(kFlooded).fillAmount, 1) << "one step, and none inside it";
+                return true;
+            case Type::IncreaseCardRank:
+                // A bomb or water raises just its own card.
+                EXPECT_TRUE(source == Source::Water || source == Source::Bomb
+                                ? Card(1).Rank() == kFits + 1
+                                : Card(kFree).Rank() == kStays + 1);
+                return true;
+            case Type::RemoveCard: EXPECT_FALSE(IsOnBoard(1)); return true;
+            case Type::PlaceJoker:
+                // Leaves go on to scrap the dock's top card, which is the joker.
+                if (source != Source::Leaves) {
+                    EXPECT_THAT(Play().destDeckValueHistory,
+                                testing::Contains(CardValue::Joker().HistoryCode()));
+                }
+                return false;
+            case Type::SwapCard: EXPECT_EQ(Card(1).Value(), (CardValue{3, 12})); return false;
+            case Type::Broom: EXPECT_EQ(CountActive(XClick), 0); return false;
+            case Type::Stork: EXPECT_EQ(CountActive(MovingCountingBlocker), 0); return false;
+            case Type::Tornado:
+                Settle();
+                EXPECT_FALSE(IsOnBoard(kFree) && IsOnBoard(kFlooded));
+                EXPECT_TRUE(IsOnBoard(kLocked) && IsOnBoard(kThorny));
+                return false;
+            default: ADD_FAILURE(); return false;
+        }
+    }
+
     int deckBefore = 0;
 };
 
@@ -58,45 +95,7 @@ TEST_P(EveryReward, ActsAndLeavesAnUndoOnlyIfItCanBeTakenBack) {
     constexpr int kKingOfPikes = 51;
     Release(source, {type, static_cast<std::int16_t>(type == Type::SwapCard ? kKingOfPikes : 1)});
 
-    bool undoable = false;
-    switch (type) {
-        case Type::AddMoves:
-            EXPECT_EQ(Level().deck, deckBefore + 1);
-            undoable = true;
-            break;
-        case Type::Scissors:
-            EXPECT_TRUE(Card(kLocked).HasActiveFeature(Blocked) && !Card(kThorny).HasActiveFeature(Blocked));
-            undoable = true;
-            break;
-        case Type::IncreaseCounter:
-            EXPECT_EQ(On<FeatureWater>(kFlooded).fillAmount, 1) << "one step, and none inside it";
-            undoable = true;
-            break;
-        case Type::IncreaseCardRank:
-            // A bomb or water raises just its own card.
-            EXPECT_TRUE(source == Source::Water || source == Source::Bomb ? Card(1).Rank() == kFits + 1
-                                                                          : Card(kFree).Rank() == kStays + 1);
-            undoable = true;
-            break;
-        case Type::RemoveCard:
-            EXPECT_FALSE(IsOnBoard(1));
-            undoable = true;
-            break;
-        case Type::PlaceJoker:
-            if (source == Source::Leaves)
-                break;  // They go on to scrap the dock's top card, which is the joker
-            EXPECT_THAT(Play().destDeckValueHistory, testing::Contains(CardValue::Joker().HistoryCode()));
-            break;
-        case Type::SwapCard: EXPECT_EQ(Card(1).Value(), (CardValue{3, 12})); break;
-        case Type::Broom: EXPECT_EQ(CountActive(XClick), 0); break;
-        case Type::Stork: EXPECT_EQ(CountActive(MovingCountingBlocker), 0); break;
-        case Type::Tornado:
-            Settle();
-            EXPECT_FALSE(IsOnBoard(kFree) && IsOnBoard(kFlooded));
-            EXPECT_TRUE(IsOnBoard(kLocked) && IsOnBoard(kThorny));
-            break;
-        default: FAIL();
-    }
+    const bool undoable = ExpectEffect(source, type);
     EXPECT_TRUE(Level().ready);
     ASSERT_EQ(Level().undoGroups, undoable ? 1 : 0);
     if (!undoable) return;
