@@ -20,8 +20,17 @@ namespace {
 constexpr unsigned kFewestPainters = 2;
 constexpr unsigned kMostPainters = 8;
 constexpr int kLargestHeapBlock = 1 << 20;
+/// Of pictures being decoded at once, where each needs room for its file's pixels and for ours: a new screen
+/// that brings many large pictures would otherwise need all of that at the same time. One larger than this is
+/// decoded alone.
+constexpr std::size_t kMostBytesInHand = 16 << 20;
 
 class Painters {
+    struct Task {
+        std::packaged_task<Bitmap()> paint;
+        std::size_t bytes = 0;
+    };
+
 public:
     static Painters& Shared() {
         static Painters painters;
@@ -38,9 +47,9 @@ public:
         wakeUp_.notify_all();
     }
 
-    std::future<Bitmap> Add(std::function<Bitmap()> paint) {
-        std::packaged_task<Bitmap()> task(std::move(paint));
-        std::future<Bitmap> result = task.get_future();
+    std::future<Bitmap> Add(std::function<Bitmap()> paint, std::size_t bytes) {
+        Task task{std::packaged_task<Bitmap()>(std::move(paint)), bytes};
+        std::future<Bitmap> result = task.paint.get_future();
         {
             const std::scoped_lock lock(mutex_);
             waiting_.push_back(std::move(task));
@@ -65,24 +74,43 @@ private:
         struct ThreadCleanup {
             ~ThreadCleanup() { SDL_TLSCleanup(); }
         } cleanup;
-        for (std::packaged_task<Bitmap()> task; TakeNext(task);) task();
+        for (Task task; TakeNext(task);) {
+            task.paint();
+            Finish(task);
+        }
     }
 
-    bool TakeNext(std::packaged_task<Bitmap()>& task) {
+    /// In order, so that a painting never waits for one that is behind it.
+    bool TakeNext(Task& task) {
         std::unique_lock lock(mutex_);
         ++idle_;
-        wakeUp_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+        wakeUp_.wait(lock, [this] { return stopping_ || CanStartNext(); });
         --idle_;
         if (stopping_) return false;
         task = std::move(waiting_.front());
         waiting_.pop_front();
+        bytesInHand_ += task.bytes;
         return true;
+    }
+
+    bool CanStartNext() const {
+        return !waiting_.empty() &&
+               (bytesInHand_ == 0 || bytesInHand_ + waiting_.front().bytes <= kMostBytesInHand);
+    }
+
+    void Finish(const Task& task) {
+        {
+            const std::scoped_lock lock(mutex_);
+            bytesInHand_ -= task.bytes;
+        }
+        wakeUp_.notify_all();
     }
 
     std::mutex mutex_;
     std::condition_variable wakeUp_;
-    std::deque<std::packaged_task<Bitmap()>> waiting_;
+    std::deque<Task> waiting_;
     std::size_t idle_ = 0;
+    std::size_t bytesInHand_ = 0;
     bool stopping_ = false;
     std::vector<std::jthread> threads_;  // last, so that they end before the rest goes
 };
@@ -94,8 +122,8 @@ Bitmap DecodePicture(std::string_view bytes) {
     return Sdl::ToBitmap(*Sdl::Own(IMG_Load_RW(stream, SDL_TRUE), "Cannot decode a picture"));
 }
 
-std::future<Bitmap> PaintAside(std::function<Bitmap()> paint) {
-    return Painters::Shared().Add(std::move(paint));
+std::future<Bitmap> PaintAside(std::function<Bitmap()> paint, std::size_t bytes) {
+    return Painters::Shared().Add(std::move(paint), bytes);
 }
 
 void SavePng(Bitmap bitmap, const std::filesystem::path& file) {

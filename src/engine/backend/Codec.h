@@ -12,8 +12,9 @@ namespace VEY {
 /// From the bytes of a PNG or JPEG file. Throws when they are damaged.
 Bitmap DecodePicture(std::string_view bytes);
 /// Runs `paint` on one of a few threads kept for decoding, so that several pictures are made at once and
-/// while the game goes on. `paint` must not touch the world, which may change meanwhile.
-std::future<Bitmap> PaintAside(std::function<Bitmap()> paint);
+/// while the game goes on, as many as `bytes`, its picture's size, allows. `paint` must not touch the world,
+/// which may change meanwhile, nor wait for another painting.
+std::future<Bitmap> PaintAside(std::function<Bitmap()> paint, std::size_t bytes);
 
 /// Throws when the file cannot be written.
 void SavePng(Bitmap bitmap, const std::filesystem::path& file);

@@ -161,10 +161,13 @@ void Display::Invalidate() {
 Bitmap Display::Capture() {
     Parts& parts = *parts_;
     parts.builder.Build(parts.next);
-    Bitmap picture(static_cast<int>(parts.next.screenSize.x), static_cast<int>(parts.next.screenSize.y));
+    const int width = static_cast<int>(parts.next.screenSize.x),
+              height = static_cast<int>(parts.next.screenSize.y);
 
-    const RenderTarget target(*parts.renderer, picture.width, picture.height);
+    const RenderTarget target(*parts.renderer, width, height);
     parts.painter.Paint(parts.next);
+    // Made only now, since the frame may have needed room for new pictures.
+    Bitmap picture(width, height);
     if (SDL_RenderReadPixels(parts.renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),
                              Sdl::Pitch(picture)) != 0) {
         Sdl::Fail("Cannot read the screen");

@@ -30,8 +30,7 @@ void Painter::Paint(const DrawList& list) {
     SDL_RenderClear(&renderer_);
 
     // A new screen brings many pictures at once.
-    for (const DrawList::Run& run : list.runs)
-        textures_.DecodeAhead(run.texture, run.material == Material::Greyed, run.halvings);
+    textures_.BeginFrame(list);
 
     std::span<const Vertex> rest = list.vertices;
     for (const DrawList::Run& run : list.runs) {
@@ -44,7 +43,9 @@ void Painter::Paint(const DrawList& list) {
 }
 
 void Painter::PaintRun(const DrawList::Run& run, std::span<const Vertex> vertices) {
-    const auto placement = textures_.Place(run.texture, run.material == Material::Greyed, run.halvings);
+    const auto placement = textures_.Place(run.texture, {.greyed = run.material == Material::Greyed,
+                                                         .halvings = run.halvings,
+                                                         .texelsPerPixel = run.texelsPerPixel});
     AddVertices(vertices, placement, BlendFor(run.material, placement.opaque, vertices));
     for (std::size_t quad = vertices_.size() - vertices.size(); quad < vertices_.size();
          quad += kQuadCorners) {
@@ -59,7 +60,7 @@ void Painter::PaintOverlay(const Overlay::Batch& batch) {
     if (SDL_RectEmpty(&clip)) return;
 
     SDL_RenderSetClipRect(&renderer_, &clip);
-    AddVertices(batch.vertices, textures_.Place(batch.texture), SDL_BLENDMODE_BLEND);
+    AddVertices(batch.vertices, textures_.Place(batch.texture, {}), SDL_BLENDMODE_BLEND);
     indices_ = batch.indices;
     Flush();
     SDL_RenderSetClipRect(&renderer_, nullptr);

@@ -1,6 +1,9 @@
 #include "engine/backend/TextureCache.h"
 
+#include <algorithm>
+#include <array>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/graphics/Sprite.h"
@@ -11,22 +14,46 @@ namespace {
 constexpr int kPageSide = 1024;
 constexpr std::size_t kMostPages = 8;
 constexpr int kLongestPackedSide = 320;
-/// A larger picture is drawn small only while its window opens, which is not worth decoding it again for.
+/// A smaller picture may be halved where it is drawn small, against shimmering. A larger one is kept at the
+/// share of its size that the screen shows, in a few steps, so that a window that grows as it opens seldom
+/// needs its pictures decoded again; it never gives back detail once it has it.
 constexpr int kLongestHalvedSide = 640;
+constexpr std::array<int, 3> kShares{3, 4, 5};
+constexpr int kWholeShare = 6;
+/// A share is taken that shows a picture this much larger than it is, which nobody sees.
+constexpr float kUnseenStretch = 1.05f;
 constexpr Uint64 kIdleTicksBeforeRelease = 3000;
+/// Where textures live in the game's own memory, as with a software renderer, pictures of a screen that is
+/// gone would otherwise stay beside those of the next one. A few book pages still fit, for turning back.
+constexpr std::size_t kMostIdleBytes = 4 << 20;
 
-Bitmap Prepare(const Texture& texture, bool greyed, int halvings) {
+bool IsLarge(const Texture& texture) {
+    return std::max(texture.Width(), texture.Height()) > kLongestHalvedSide;
+}
+
+int ShareFor(float texelsPerPixel) {
+    for (const int share : kShares) {
+        if (static_cast<float>(share) * texelsPerPixel * kUnseenStretch >= kWholeShare) return share;
+    }
+    return kWholeShare;
+}
+
+int Shared(int pixels, int share) {
+    return std::max(1, (pixels * share + kWholeShare - 1) / kWholeShare);
+}
+
+PictureSize SizeAt(const Texture& texture, int share) {
+    return {Shared(texture.Width(), share), Shared(texture.Height(), share)};
+}
+
+Bitmap Prepare(const Texture& texture, bool greyed, int halvings, int share) {
     if (!texture) return {1, 1, {255, 255, 255, 255}};
     Bitmap bitmap;
-    Log::Guard([&] { bitmap = texture.Pixels(); });
+    Log::Guard([&] { bitmap = texture.Pixels(SizeAt(texture, share)); });
     if (bitmap.pixels.empty()) return {1, 1};
     for (int i = 0; i < halvings; ++i) bitmap = bitmap.Halved();
     if (greyed) bitmap.Desaturate();
     return bitmap;
-}
-
-int UsableHalvings(const Texture& texture, int halvings) {
-    return std::max(texture.Width(), texture.Height()) > kLongestHalvedSide ? 0 : halvings;
 }
 
 Vec2 OnPage(int x, int y) {
@@ -35,22 +62,82 @@ Vec2 OnPage(int x, int y) {
 
 }  // namespace
 
-std::uint64_t TextureCache::KeyOf(const Texture& texture, bool greyed, int halvings) {
-    return texture.Stamp() << 4 | static_cast<unsigned>(halvings << 1 | greyed);
+TextureCache::Form TextureCache::FormOf(const Texture& texture, const Use& use) {
+    const bool large = IsLarge(texture);
+    const int halvings = large ? 0 : use.halvings;
+    return {.key = texture.Stamp() << 4 | static_cast<unsigned>(halvings << 1 | use.greyed),
+            .greyed = use.greyed,
+            .halvings = halvings,
+            .share = large ? ShareFor(use.texelsPerPixel) : kWholeShare};
 }
 
-TextureCache::Placement TextureCache::Place(const Texture& texture, bool greyed, int halvings) {
-    halvings = UsableHalvings(texture, halvings);
-    const std::uint64_t key = KeyOf(texture, greyed, halvings);
-    auto entry = entries_.find(key);
-    if (entry == entries_.end())
-        entry = entries_.emplace(key, Upload(Prepare(texture, greyed, halvings))).first;
+TextureCache::Placement TextureCache::Place(const Texture& texture, const Use& use) {
+    Form form = FormOf(texture, use);
+    // A picture drawn twice in the frame is made once, with the detail that the larger needs.
+    if (const auto wanted = frameShares_.find(form.key); wanted != frameShares_.end())
+        form.share = std::max(form.share, wanted->second);
+    auto entry = entries_.find(form.key);
+    if (entry == entries_.end()) {
+        Entry made = Upload(Prepare(texture, form.greyed, form.halvings, form.share));
+        made.share = form.share;
+        entry = entries_.emplace(form.key, std::move(made)).first;
+    }
     entry->second.usedThisFrame = true;
     return entry->second.placement;
 }
 
-void TextureCache::DecodeAhead(const Texture& texture, bool greyed, int halvings) const {
-    if (!entries_.contains(KeyOf(texture, greyed, UsableHalvings(texture, halvings)))) texture.DecodeAhead();
+void TextureCache::BeginFrame(const DrawList& list) {
+    std::vector<std::pair<Texture, Form>> uses;
+    for (const DrawList::Run& run : list.runs) {
+        const Use use{.greyed = run.material == Material::Greyed,
+                      .halvings = run.halvings,
+                      .texelsPerPixel = run.texelsPerPixel};
+        uses.emplace_back(run.texture, FormOf(run.texture, use));
+    }
+    for (const Overlay::Batch& batch : list.overlay)
+        uses.emplace_back(batch.texture, FormOf(batch.texture, {}));
+
+    frameShares_.clear();
+    for (const auto& [texture, form] : uses) {
+        if (form.share == kWholeShare) continue;
+        int& share = frameShares_[form.key];
+        share = std::max(share, form.share);
+    }
+    bool bringsNew = false;
+    for (auto& [texture, form] : uses) {
+        if (const auto wanted = frameShares_.find(form.key); wanted != frameShares_.end())
+            form.share = wanted->second;
+        bringsNew |= Expect(texture, form);
+    }
+    if (bringsNew) ReleaseIdle(kMostIdleBytes);
+}
+
+bool TextureCache::Expect(const Texture& texture, const Form& form) {
+    const auto entry = entries_.find(form.key);
+    if (entry != entries_.end() && entry->second.share >= form.share) {
+        entry->second.usedThisFrame = true;
+        return false;
+    }
+    // Released before anything of the frame is drawn, since a batch may still point at it.
+    if (entry != entries_.end()) entries_.erase(entry);
+    texture.DecodeAhead(SizeAt(texture, form.share));
+    return true;
+}
+
+void TextureCache::ReleaseIdle(std::size_t keptBytes) {
+    std::vector<std::pair<Uint64, std::uint64_t>> idle;  // last use and key, the oldest first
+    std::size_t idleBytes = 0;
+    for (const auto& [key, entry] : entries_) {
+        if (!entry.ownTexture || entry.usedThisFrame) continue;
+        idle.emplace_back(entry.lastUseTicks, key);
+        idleBytes += entry.bytes;
+    }
+    std::ranges::sort(idle);
+    for (auto oldest = idle.begin(); idleBytes > keptBytes && oldest != idle.end(); ++oldest) {
+        const auto entry = entries_.find(oldest->second);
+        idleBytes -= entry->second.bytes;
+        entries_.erase(entry);
+    }
 }
 
 void TextureCache::Trim() {
@@ -75,7 +162,9 @@ TextureCache::Entry TextureCache::Upload(const Bitmap& bitmap) {
 
     Sdl::Owned<SDL_Texture> texture = NewTexture(bitmap.width, bitmap.height);
     SDL_UpdateTexture(texture.get(), nullptr, bitmap.pixels.data(), Sdl::Pitch(bitmap));
-    return {{texture.get(), Sprite::kWhole, bitmap.IsOpaque()}, std::move(texture)};
+    return {{texture.get(), Sprite::kWhole, bitmap.IsOpaque()},
+            std::move(texture),
+            bitmap.pixels.size() * sizeof(Pixel)};
 }
 
 TextureCache::Placement TextureCache::Pack(const Bitmap& bitmap) {

@@ -4,13 +4,15 @@
 #include <unordered_map>
 
 #include "engine/backend/Sdl.h"
+#include "engine/drawing/DrawList.h"
 #include "engine/drawing/ShelfPacker.h"
 #include "engine/graphics/Texture.h"
 
 namespace VEY {
 
 /// The pictures that are on the graphics card. Small ones share atlas pages, so that they are drawn in one
-/// batch; large ones have a texture each, and are released when they have not been drawn for a while.
+/// batch; large ones have a texture each, at no more of their size than the screen shows, and are released
+/// when they have not been drawn for a while, or sooner when new ones need the room.
 class TextureCache {
 public:
     struct Placement {
@@ -19,14 +21,21 @@ public:
         Rect part;
         bool opaque = false;
     };
+    /// How a picture is drawn.
+    struct Use {
+        bool greyed = false;
+        int halvings = 0;
+        float texelsPerPixel = 1;
+    };
 
     explicit TextureCache(SDL_Renderer& renderer) : renderer_(renderer) {}
 
-    /// Decodes and uploads on first use; good until `Trim`. A null texture is white, and a damaged one is
-    /// logged and shows nothing.
-    Placement Place(const Texture& texture, bool greyed = false, int halvings = 0);
-    /// Lets the pictures that `Place` will decode be decoded side by side beforehand.
-    void DecodeAhead(const Texture& texture, bool greyed = false, int halvings = 0) const;
+    /// Call it before the frame's first `Place`, with the frame's draw list: lets the pictures that it
+    /// brings be decoded side by side beforehand, and makes room for them by releasing those no longer drawn.
+    void BeginFrame(const DrawList& list);
+    /// Decodes and uploads on first use; good until the next `BeginFrame` or `Trim`. A null texture is white,
+    /// and a damaged one is logged and shows nothing.
+    Placement Place(const Texture& texture, const Use& use);
     /// Call it between frames.
     void Trim();
 
@@ -38,11 +47,24 @@ private:
     struct Entry {
         Placement placement;
         Sdl::Owned<SDL_Texture> ownTexture;
+        std::size_t bytes = 0;
+        /// Of the picture's width and height, in sixths.
+        int share = 0;
         bool usedThisFrame = true;
         Uint64 lastUseTicks = 0;
     };
+    /// What a use comes to in the cache.
+    struct Form {
+        std::uint64_t key = 0;
+        bool greyed = false;
+        int halvings = 0;
+        int share = 0;
+    };
 
-    static std::uint64_t KeyOf(const Texture& texture, bool greyed, int halvings);
+    static Form FormOf(const Texture& texture, const Use& use);
+    /// True if `Place` will have to upload it.
+    bool Expect(const Texture& texture, const Form& form);
+    void ReleaseIdle(std::size_t keptBytes);
     Entry Upload(const Bitmap& bitmap);
     Placement Pack(const Bitmap& bitmap);
     Sdl::Owned<SDL_Texture> NewTexture(int width, int height) const;
@@ -50,6 +72,8 @@ private:
     SDL_Renderer& renderer_;
     std::deque<Page> pages_;
     std::unordered_map<std::uint64_t, Entry> entries_;
+    /// The largest share that this frame draws of each large picture whose whole it does not draw.
+    std::unordered_map<std::uint64_t, int> frameShares_;
 };
 
 }  // namespace VEY

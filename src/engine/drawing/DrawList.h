@@ -16,6 +16,8 @@ struct DrawList {
         Material material = Material::Normal;
         /// How many times the texture may be halved, because it is drawn that small.
         int halvings = 0;
+        /// Along each side, in the quad that is shrunk least.
+        float texelsPerPixel = 1;
         std::size_t vertexCount = 0;
 
         friend bool operator==(const Run&, const Run&) = default;

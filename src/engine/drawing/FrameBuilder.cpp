@@ -1,5 +1,8 @@
 #include "engine/drawing/FrameBuilder.h"
 
+#include <cmath>
+#include <limits>
+
 #include "engine/core/Log.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/DrawModifier.h"
@@ -19,18 +22,22 @@ float AreaOf(Vec2 corner, Vec2 next, Vec2 previous) {
 }
 
 /// The quad that is shrunk least decides, or a squeezed middle slice would blur the corners of a frame.
-int HalvingsFor(std::span<const Vertex> quads, Vec2 textureSize) {
-    int halvings = kMostHalvings;
-    for (std::size_t i = 0; i < quads.size() && halvings > 0; i += kQuadCorners) {
+float TexelsPerPixel(std::span<const Vertex> quads, Vec2 textureSize) {
+    float least = std::numeric_limits<float>::infinity();
+    for (std::size_t i = 0; i < quads.size(); i += kQuadCorners) {
         const float texels =
             AreaOf(quads[i].uv, quads[i + 1].uv, quads[i + 3].uv) * textureSize.x * textureSize.y;
         const float pixels = AreaOf(quads[i].position, quads[i + 1].position, quads[i + 3].position);
-        const auto needs = [&](int times) {
-            const float ratio = kMostTexelsPerPixel * static_cast<float>(1 << (times - 1));
-            return texels > pixels * ratio * ratio;
-        };
-        while (halvings > 0 && !needs(halvings)) --halvings;
+        least = std::min(least, std::sqrt(texels / pixels));
     }
+    return least;
+}
+
+int HalvingsFor(float texelsPerPixel) {
+    int halvings = 0;
+    while (halvings < kMostHalvings &&
+           texelsPerPixel > kMostTexelsPerPixel * static_cast<float>(1 << halvings))
+        ++halvings;
     return halvings;
 }
 
@@ -99,14 +106,15 @@ void FrameBuilder::Append(const Item& item, DrawList& list) {
     for (const auto& [texture, end] : mesh_.Runs()) {
         KeepOnScreen(mesh_.Vertices().subspan(begin, end - begin), list.screenSize);
         begin = end;
-        const int halvings = HalvingsFor(quads_, texture.Size());
+        const float texelsPerPixel = TexelsPerPixel(quads_, texture.Size());
 
         if (ownMask && ownMask->enabled && ownMask->Self().IsActive()) ApplyMask(*ownMask);
         for (const SpriteMask* mask = item.mask; mask;) mask = ApplyMask(*mask);
         if (quads_.empty()) continue;
 
         list.vertices.insert(list.vertices.end(), quads_.begin(), quads_.end());
-        list.runs.push_back({texture, texture.Stamp(), item.graphic->material, halvings, quads_.size()});
+        list.runs.push_back({texture, texture.Stamp(), item.graphic->material, HalvingsFor(texelsPerPixel),
+                             texelsPerPixel, quads_.size()});
     }
 }
 

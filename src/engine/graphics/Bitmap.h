@@ -28,6 +28,8 @@ struct Bitmap {
     void Desaturate();
     /// At half the width and height, rounded up.
     Bitmap Halved() const;
+    /// Each pixel the average of the area that it covers.
+    Bitmap Shrunk(int newWidth, int newHeight) const;
     /// With its outermost pixels repeated once all round.
     Bitmap Extruded() const;
 

@@ -1,6 +1,10 @@
 #include "engine/graphics/Texture.h"
 
+#include <algorithm>
+#include <chrono>
 #include <future>
+#include <limits>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -17,9 +21,22 @@ std::uint64_t NewStamp() {
     return ++last;
 }
 
+bool Fits(const Bitmap& bitmap, PictureSize most) {
+    return bitmap.width <= most.width && bitmap.height <= most.height;
+}
+
+Bitmap Fitted(Bitmap bitmap, PictureSize most) {
+    if (Fits(bitmap, most)) return bitmap;
+    most = {std::max(most.width, 1), std::max(most.height, 1)};
+    while (bitmap.width >= 2 * most.width && bitmap.height >= 2 * most.height) bitmap = bitmap.Halved();
+    return bitmap.Shrunk(std::min(bitmap.width, most.width), std::min(bitmap.height, most.height));
+}
+
 }  // namespace
 
+/// Guarded, since a picture may be decoded on a worker, as part of another, while the game replaces it.
 struct Texture::Picture {
+    std::mutex mutex;
     int width;
     int height;
     std::function<Bitmap()> paint;
@@ -28,7 +45,11 @@ struct Texture::Picture {
 };
 
 Texture::Texture(int width, int height, std::function<Bitmap()> paint)
-    : picture_(std::make_shared<Picture>(Picture{width, height, std::move(paint)})) {}
+    : picture_(std::make_shared<Picture>()) {
+    picture_->width = width;
+    picture_->height = height;
+    picture_->paint = std::move(paint);
+}
 
 Texture Texture::FromEncoded(std::span<const std::uint8_t> bytes) {
     const auto [width, height] = PictureSize::Read(bytes);
@@ -53,10 +74,9 @@ Texture Texture::Blank(int width, int height) {
 Texture Texture::Cutout(const Texture& colour, const Texture& alpha) {
     if (!colour || colour.Size() != alpha.Size())
         throw std::runtime_error("A picture and its mask differ in size");
-    return {colour.Width(), colour.Height(),
-            [paint = colour.picture_->paint, paintMask = alpha.picture_->paint] {
-                Bitmap merged = paint();
-                const Bitmap mask = paintMask();
+    return {colour.Width(), colour.Height(), [colour, alpha] {
+                Bitmap merged = colour.DecodedOrPainted();
+                const Bitmap mask = alpha.DecodedOrPainted();
                 for (std::size_t i = 0; i < merged.pixels.size(); ++i)
                     merged.pixels[i].a = mask.pixels.at(i).g;
                 return merged;
@@ -66,8 +86,10 @@ Texture Texture::Cutout(const Texture& colour, const Texture& alpha) {
 void Texture::Replace(const Texture& other) const {
     if (!picture_ || !other) throw std::logic_error("A null texture cannot replace or be replaced");
     // A decoding already begun goes along, since the replacement is most often shown at once.
+    if (picture_ == other.picture_) return;
     Picture& picture = *picture_;
     Picture& replacement = *other.picture_;
+    const std::scoped_lock lock(picture.mutex, replacement.mutex);
     picture.width = replacement.width;
     picture.height = replacement.height;
     picture.paint = replacement.paint;
@@ -76,11 +98,15 @@ void Texture::Replace(const Texture& other) const {
 }
 
 int Texture::Width() const {
-    return picture_ ? picture_->width : 0;
+    if (!picture_) return 0;
+    const std::scoped_lock lock(picture_->mutex);
+    return picture_->width;
 }
 
 int Texture::Height() const {
-    return picture_ ? picture_->height : 0;
+    if (!picture_) return 0;
+    const std::scoped_lock lock(picture_->mutex);
+    return picture_->height;
 }
 
 Vec2 Texture::Size() const {
@@ -88,17 +114,66 @@ Vec2 Texture::Size() const {
 }
 
 Bitmap Texture::Pixels() const {
+    return Pixels({std::numeric_limits<int>::max(), std::numeric_limits<int>::max()});
+}
+
+Bitmap Texture::Pixels(PictureSize most) const {
     if (!picture_) return {};
-    if (picture_->ahead.valid()) return std::exchange(picture_->ahead, {}).get();
-    return picture_->paint();
+    std::future<Bitmap> ahead;
+    std::function<Bitmap()> paint;
+    PictureSize whole;
+    {
+        const std::scoped_lock lock(picture_->mutex);
+        ahead = std::exchange(picture_->ahead, {});
+        paint = picture_->paint;
+        whole = {picture_->width, picture_->height};
+    }
+    // Waited for without the lock, which a decoding on a worker may need.
+    if (ahead.valid()) {
+        Bitmap early = ahead.get();
+        const bool shrunkTooFar = early.width < std::min(most.width, whole.width) ||
+                                  early.height < std::min(most.height, whole.height);
+        if (!shrunkTooFar) return Fitted(std::move(early), most);
+    }
+    return Fitted(paint(), most);
+}
+
+Bitmap Texture::DecodedOrPainted() const {
+    std::future<Bitmap> ahead;
+    std::function<Bitmap()> paint;
+    PictureSize whole;
+    {
+        const std::scoped_lock lock(picture_->mutex);
+        if (picture_->ahead.valid() &&
+            picture_->ahead.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            ahead = std::exchange(picture_->ahead, {});
+        paint = picture_->paint;
+        whole = {picture_->width, picture_->height};
+    }
+    if (ahead.valid()) {
+        Bitmap early = ahead.get();
+        if (early.width == whole.width && early.height == whole.height) return early;
+    }
+    return paint();
 }
 
 void Texture::DecodeAhead() const {
-    if (picture_ && !picture_->ahead.valid()) picture_->ahead = PaintAside(picture_->paint);
+    DecodeAhead({std::numeric_limits<int>::max(), std::numeric_limits<int>::max()});
+}
+
+void Texture::DecodeAhead(PictureSize most) const {
+    if (!picture_) return;
+    const std::scoped_lock lock(picture_->mutex);
+    if (!picture_->ahead.valid())
+        picture_->ahead =
+            PaintAside([paint = picture_->paint, most] { return Fitted(paint(), most); },
+                       static_cast<std::size_t>(picture_->width) * picture_->height * sizeof(Pixel));
 }
 
 std::uint64_t Texture::Stamp() const {
-    return picture_ ? picture_->stamp : 0;
+    if (!picture_) return 0;
+    const std::scoped_lock lock(picture_->mutex);
+    return picture_->stamp;
 }
 
 }  // namespace VEY

@@ -7,6 +7,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/graphics/Bitmap.h"
+#include "engine/graphics/PictureSize.h"
 
 namespace VEY {
 
@@ -23,7 +24,8 @@ public:
     static Texture FromPixels(Bitmap pixels);
     /// Shows nothing until it is replaced.
     static Texture Blank(int width, int height);
-    /// The colours of one picture, with the green of another as their alpha. Throws when their sizes differ.
+    /// The colours of one picture, with the green of another as their alpha; a decoding that either has begun
+    /// is used. Throws when their sizes differ.
     static Texture Cutout(const Texture& colour, const Texture& alpha);
 
     /// Takes over the picture of `other`, for every copy of this handle and every sprite over it.
@@ -34,10 +36,14 @@ public:
     int Height() const;
     Vec2 Size() const;
     /// Decodes afresh on each call, unless `DecodeAhead` has begun it. Throws when the picture turns out to
-    /// be damaged.
+    /// be damaged. Safe on any thread.
     Bitmap Pixels() const;
+    /// The same, shrunk to `most` along each side where that is smaller.
+    Bitmap Pixels(PictureSize most) const;
     /// Begins decoding on a worker, for the next `Pixels` to take; the pixels are not kept after that.
     void DecodeAhead() const;
+    /// The same, shrinking them there too.
+    void DecodeAhead(PictureSize most) const;
     /// Never the same for two different pictures, so it changes with `Replace`; 0 for null.
     std::uint64_t Stamp() const;
 
@@ -45,6 +51,10 @@ public:
 
 private:
     struct Picture;
+
+    /// Whole, taking a decoding only if it is done, since a painting must never wait for another.
+    Bitmap DecodedOrPainted() const;
+
     std::shared_ptr<Picture> picture_;
 };
 

@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <fstream>
 #include <mutex>
+#include <thread>
 
 #include "DrawingTest.h"
 #include "engine/core/Log.h"
@@ -119,6 +120,102 @@ TEST(TextureTest, APictureDecodedAheadIsTakenOnceAndFollowsItsReplacement) {
     // Nothing is kept once taken, so a picture that has gone from the graphics card is decoded afresh.
     EXPECT_EQ(shown.Pixels().At(0, 0), kGreenPixel);
     EXPECT_EQ(decodings, 2);
+}
+
+/// Counts its decodings, and tells the size that it was last drawn at by the pixels it was asked for.
+struct CountedPicture {
+    explicit CountedPicture(int width, int height)
+        : texture(width, height,
+                  [this, width, height] { return ++decodings, Bitmap(width, height, kRedPixel); }) {}
+
+    std::atomic<int> decodings = 0;
+    Texture texture;
+};
+
+TEST_F(DisplayTest, ALargePictureIsKeptAtTheShareThatTheScreenShowsAndOnlyGainsDetail) {
+    CountedPicture picture(1000, 800);
+    SpriteRenderer& sprite = AddSprite(picture.texture);
+    const auto showAt = [&](Vec2 size) {
+        sprite.sprite = Sprite::Sized(picture.texture, size);
+        display_.Draw();
+        return picture.decodings.load();
+    };
+    // At ten pixels to the unit: a tenth of its size, then two thirds, then the whole, then a tenth again.
+    EXPECT_EQ(showAt({10, 8}), 1);
+    EXPECT_EQ(showAt({10.1f, 8.08f}), 1);
+    EXPECT_EQ(showAt({66.7f, 53.4f}), 2);
+    EXPECT_EQ(showAt({100, 80}), 3);
+    EXPECT_EQ(showAt({10, 8}), 3);
+    EXPECT_EQ(display_.Capture().At(100, 50), kRedPixel);
+}
+
+TEST_F(DisplayTest, ANewScreenTakesTheRoomOfLargePicturesNoLongerDrawn) {
+    // Whole at ten pixels to the unit, and larger than the few that are kept for turning back.
+    CountedPicture gone(1100, 1000);
+    SpriteRenderer& sprite = AddSprite(gone.texture);
+    sprite.sprite = Sprite::Sized(gone.texture, {110, 100});
+    Object& goneObject = sprite.Self();
+    display_.Draw();
+
+    goneObject.SetActive(false);
+    display_.Draw();
+    goneObject.SetActive(true);
+    display_.Draw();
+    EXPECT_EQ(gone.decodings, 1) << "a frame that brings nothing new keeps it";
+
+    goneObject.SetActive(false);
+    AddSprite(Plain(kGreenPixel));
+    display_.Draw();
+    goneObject.SetActive(true);
+    display_.Draw();
+    EXPECT_EQ(gone.decodings, 2);
+}
+
+TEST(TextureTest, PixelsShrunkOnAWorkerAreTakenUnlessTooSmall) {
+    CountedPicture picture(90, 60);
+    picture.texture.DecodeAhead({60, 40});
+    const Bitmap shrunk = picture.texture.Pixels({60, 40});
+    EXPECT_EQ(shrunk.width, 60);
+    EXPECT_EQ(shrunk.height, 40);
+    EXPECT_EQ(shrunk.At(59, 39), kRedPixel);
+    EXPECT_EQ(picture.decodings, 1);
+
+    picture.texture.DecodeAhead({30, 20});
+    EXPECT_EQ(picture.texture.Pixels().width, 90);
+    EXPECT_EQ(picture.decodings, 3);
+    const Bitmap tiny = picture.texture.Pixels({7, 2});
+    EXPECT_EQ(tiny.width, 7);
+    EXPECT_EQ(tiny.At(6, 1), kRedPixel);
+}
+
+TEST(TextureTest, ACutoutTakesTheFinishedDecodingsOfItsParts) {
+    CountedPicture colour(4, 4), alpha(4, 4);
+    colour.texture.DecodeAhead();
+    alpha.texture.DecodeAhead();
+    colour.texture.Pixels({4, 4});  // waits for it; the next is taken anew
+    colour.texture.DecodeAhead();
+    while (colour.decodings < 2 || alpha.decodings < 1) std::this_thread::yield();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+
+    const Bitmap merged = Texture::Cutout(colour.texture, alpha.texture).Pixels();
+    EXPECT_EQ(merged.At(0, 0), (Pixel{255, 0, 0, 0}));
+    EXPECT_EQ(colour.decodings, 2);
+    EXPECT_EQ(alpha.decodings, 1);
+}
+
+TEST(BitmapTest, ShrinkingAveragesTheAreaThatEachPixelCovers) {
+    Bitmap stripes(3, 1);
+    stripes.At(0, 0) = {0, 0, 0, 255};
+    stripes.At(1, 0) = {90, 90, 90, 255};
+    stripes.At(2, 0) = {180, 180, 180, 255};
+    const Bitmap two = stripes.Shrunk(2, 1);
+    EXPECT_EQ(two.At(0, 0), (Pixel{30, 30, 30, 255}));
+    EXPECT_EQ(two.At(1, 0), (Pixel{150, 150, 150, 255}));
+
+    // A clear pixel lends its clearness but not its colour.
+    Bitmap edge(2, 1, kBluePixel);
+    edge.At(1, 0) = {255, 0, 0, 0};
+    EXPECT_EQ(edge.Shrunk(1, 1).At(0, 0), (Pixel{1, 0, 254, 128}));
 }
 
 TEST_F(DisplayTest, ASpriteSurvivesTheLossOfItsAtlasPage) {
