@@ -23,9 +23,10 @@ R ReadSigned(const Request& request) {
     if (!payload) throw Refusal(Status::Forbidden, "Invalid signature");
     try {
         Bytes large;
-        const ByteView plain = PlainWithin(*payload, large);
-        if (plain.size() > kLargestRecord) throw Refusal(Status::TooLarge, "Request too large");
-        if (std::optional<R> record = Decode<R>(plain)) return std::move(*record);
+        if (std::optional<R> record = Decode<R>(PlainWithin(*payload, large, kLargestRecord)))
+            return std::move(*record);
+    } catch (const TooLargeError&) {
+        throw Refusal(Status::TooLarge, "Request too large");
     } catch (const DecodeError&) {
         // Refused below, like a nil.
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -27,6 +28,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// An envelope whose content would be larger than the reader allows; it is refused before it is opened.
+class TooLargeError : public DecodeError {
+public:
+    using DecodeError::DecodeError;
+};
+
 template <class R>
 Bytes Encode(const R& record);
 
@@ -39,8 +46,9 @@ Bytes Envelop(Bytes plain);
 
 // The plain encoding within a payload: the payload itself when it is no LZ4 envelope, else the envelope's
 // content. That lies in the calling thread's scratch buffer until the thread's next call, or in `large` when
-// it does not fit there. Throws DecodeError.
-ByteView PlainWithin(ByteView payload, Bytes& large);
+// it does not fit there. Throws DecodeError, or TooLargeError when the content would pass `largest` bytes.
+ByteView PlainWithin(ByteView payload, Bytes& large,
+                     std::size_t largest = std::numeric_limits<std::size_t>::max());
 
 template <class R>
 Bytes EncodeEnveloped(const R& record) {

@@ -63,5 +63,18 @@ TEST(Envelope, RefusesWhatDoesNotAddUp) {
     }
 }
 
+TEST(Envelope, RefusesContentBeyondTheReadersLimitBeforeOpeningIt) {
+    constexpr std::size_t kLimit = 1 << 20;
+    const Bytes bomb = Envelop(Bytes(2 * kLimit, 0x90));
+    const Bytes plain(kLimit + 1, 0x90);
+    for (const Bytes* payload : {&bomb, &plain}) {
+        Bytes large;
+        EXPECT_THROW(PlainWithin(*payload, large, kLimit), TooLargeError);
+        EXPECT_TRUE(large.empty());
+    }
+    Bytes large;
+    EXPECT_EQ(PlainWithin(bomb, large, 2 * kLimit).size(), 2 * kLimit);
+}
+
 }  // namespace
 }  // namespace VEY::Brackwell::Testing

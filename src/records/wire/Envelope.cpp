@@ -37,9 +37,13 @@ Bytes Envelop(Bytes plain) {
     return std::move(out).Finish();
 }
 
-ByteView PlainWithin(ByteView payload, Bytes& large) {
+ByteView PlainWithin(ByteView payload, Bytes& large, std::size_t largest) {
     Wire::Reader in(payload);
-    if (!in.TakeExtensionHeader(kLz4Extension)) return payload;
+    if (!in.TakeExtensionHeader(kLz4Extension)) {
+        if (payload.size() > largest)
+            throw TooLargeError(fmt::format("a record of {} bytes", payload.size()));
+        return payload;
+    }
 
     const std::size_t lengthOffset = in.Offset();
     const auto plainSize = in.Integer<std::int32_t>();
@@ -51,8 +55,10 @@ ByteView PlainWithin(ByteView payload, Bytes& large) {
             lengthOffset);
     }
 
-    thread_local Bytes scratch(kScratchSize);
     const auto size = static_cast<std::size_t>(plainSize);
+    if (size > largest) throw TooLargeError(fmt::format("an envelope of {} plain bytes", size));
+
+    thread_local Bytes scratch(kScratchSize);
     if (size > scratch.size()) large.resize(size);
     const std::span<std::uint8_t> plain = std::span(size > scratch.size() ? large : scratch).first(size);
     // This also fails unless the block is used up to its last byte.
