@@ -6,12 +6,12 @@ from easel.colours import CREAM, GOLD, INK, ROSE, STONE, WOOD
 from easel.effects import clip, fade, form, glow
 from easel.shapes import at, box, dab, group, line, oval, path, poly, spline, stamp
 from episodes.frame import BACKGROUND, CARD, PAGE, close_view, episode, vignette, wash
-from episodes.layout import Stage, scatter, trail
+from episodes.layout import Stage, dapples, flower_beds, fringe, keep_clear, places, scatter, trail
 from episodes.table import along_edge, moss, table
 from scenery.air import birds, in_light, mist, misted, shafts, sun
 from scenery.buildings import fence, haystack, masonry, pane
 from scenery.carpentry import STRAW, beam, planks
-from scenery.land import hill, road
+from scenery.land import hill, rock, road
 from scenery.plants import flowers, grass
 from scenery.sky import cloud
 from scenery.trees import bush, tree
@@ -94,6 +94,9 @@ def page():
     out += hill(3, [(-20, 440), (260, 424), (540, 452), (800, 432), (990, 440)], 690, MEADOW, .72)
     out += road(10, way, AMBER_DAY) + grass(10, [(x, y, y / 46) for x, y in scatter(10, 520, (0, 300, 967, 671), way + [(820, 340, 260)])], MEADOW, .2, .9)
     out += ''.join(flowers(i, x, y, 40, ('#fffaf0', '#ffd84e', '#c8324a')[i % 3], y / 470, 11) for i, (x, y) in enumerate(((50, 420), (300, 470), (520, 520), (660, 630), (880, 610))))
+    clear = keep_clear(10, way, (830, 300, 260))
+    out += dapples(((200, 480, 140), (560, 560, 150), (840, 600, 120), (420, 380, 110)), ((80, 600, 130), (360, 640, 150), (700, 620, 130), (930, 500, 100)), MEADOW[4], MEADOW[0])
+    out += flower_beds(100, 120, (20, 320, 947, 650), clear, ('#fffaf0', '#ffd84e', '#c8324a', '#ec8a24'))
     stage = Stage('#4c3010')
     stage.add(350, at(830, 346, windmill(), .98))
     stage.put(tree(101, MAPLE), (20, 250, 1.0), (960, 640, 1.4), (40, 640, -1.3), (620, 330, .8), shadow=56)
@@ -103,6 +106,12 @@ def page():
     stage.put(hay_wain(), (150, 380, -1.1), (620, 640, 1.2))
     stage.put(haystack(), (700, 300, 1.2), (680, 310, .9), (940, 420, 1.4))
     stage.put(bush(10, misted(MAPLE, '#5c4c28', .3), '#ffd070'), (860, 460, .9), (60, 520, 1), shadow=30)
+    stage.put(bush(20, misted(MAPLE, '#5c4c28', .3), '#ffd070'), *places(101, 30, (20, 330, 947, 640), clear, (.7, 1)), shadow=26)
+    stage.put(pumpkin(), *places(102, 26, (20, 360, 947, 650), clear, (.8, 1.2)))
+    stage.put(stook(2), *places(103, 14, (20, 340, 947, 600), clear, (.8, 1)))
+    stage.put(rock(20), *places(104, 8, (20, 340, 947, 650), clear, (.6, .9)))
+    for art, place in fringe(105, (bush(10, misted(MAPLE, '#5c4c28', .3), '#ffd070'), bush(30, MEADOW), stook(3)), 10):
+        stage.put(art, place, shadow=30)
     out += stage.paint() + fence([(560, 330), (610, 336), (660, 340)]) + birds([(460, 110), (490, 100), (620, 150), (300, 160)])
     return out + shafts(290, 104, 620, '#fff0b0', .28, ((20, .06), (44, .08), (70, .07))) + vignette(PAGE, '#5c3010', .32)
 

@@ -6,7 +6,7 @@ from easel.colours import GOLD, INK, ROSE, STONE, WOOD
 from easel.effects import clip, fade, glow
 from easel.shapes import at, box, dab, group, line, oval, path, poly, stamp
 from episodes.frame import BACKGROUND, CARD, PAGE, close_view, episode, vignette, wash
-from episodes.layout import Stage, scatter, trail
+from episodes.layout import Stage, dapples, flower_beds, fringe, keep_clear, places, scatter, trail
 from episodes.table import along_edge, moss, table
 from scenery.air import birds, in_light, mist, misted, shafts, sun
 from scenery.buildings import masonry
@@ -92,9 +92,18 @@ def page():
     out += ''.join(at(x, 254 + 6 * ((x * 3) % 4), tree(x % 5, misted(TURF, '#a8c4d0', .5)), .32) for x in range(-10, 990, 44) if not 520 < x < 900)
     out += hill(2, [(-20, 290), (240, 280), (480, 298), (740, 366), (990, 330)], 480, TURF, .84)
     out += hill(3, [(-20, 430), (260, 414), (540, 440), (800, 424), (990, 430)], 690, TURF, .7)
-    out += road(7, way, RAIN_WASHED) + grass(7, [(x, y, y / 46) for x, y in scatter(7, 560, (0, 300, 967, 671), way + [(720, 330, 380)])], TURF, .2, .9)
+    out += dapples(((330, 330, 150), (560, 420, 140), (120, 420, 120), (840, 520, 150), (300, 610, 130)),
+                   ((60, 560, 140), (420, 470, 110), (640, 610, 150), (930, 470, 120), (220, 380, 90)), TURF[4], TURF[0])
+    clear = keep_clear(7, way, (720, 310, 400), (150, 265, 110), (470, 525, 110))
+    out += road(7, way, RAIN_WASHED) + grass(7, [(x, y, y / 46) for x, y in scatter(7, 760, (0, 300, 967, 671), way + [(720, 330, 380)])], TURF, .2, .9)
     out += ''.join(flowers(i, x, y, 40, ('#fffaf0', '#f48c9c', '#ffd84e')[i % 3], y / 470, 11) for i, (x, y) in enumerate(((40, 500), (300, 420), (500, 520), (640, 520), (880, 640), (180, 640))))
+    out += flower_beds(70, 140, (20, 310, 947, 650), clear, ('#fffaf0', PETAL[3], '#ffd84e', PETAL[2]))
     stage = Stage('#102418')
+    stage.put(bush(27, BRIAR, PETAL[2]), *places(71, 40, (20, 320, 947, 640), clear, (.7, 1)), shadow=26)
+    stage.put(tree(72, BRIAR), *places(72, 8, (20, 330, 947, 560), clear, (.6, .8), 130), shadow=46)
+    stage.put(rock(17), *places(73, 14, (20, 320, 947, 650), clear, (.6, .9)))
+    for art, place in fringe(74, (bush(7, BRIAR, PETAL[2]), bush(17, BRIAR, PETAL[3]), bush(37, BRIAR)), 7):
+        stage.put(art, place, shadow=30)
     stage.add(370, at(720, 368, abbey(), .9))
     stage.put(tree(71, BRIAR), (20, 350, 1.4), (960, 640, 1.4), (940, 380, 1.1), shadow=56)
     stage.put(bush(7, BRIAR, PETAL[2]), (170, 470, 1), (470, 640, 1.3), (540, 470, .9), (820, 480, .9), (60, 650, 1.4), (300, 330, .8), shadow=30)

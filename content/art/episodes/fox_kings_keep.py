@@ -6,12 +6,12 @@ from easel.colours import CREAM, GOLD, INK, ROSE, WOOD
 from easel.effects import clip, fade, glow
 from easel.shapes import at, group, line, oval, path, stamp
 from episodes.frame import BACKGROUND, CARD, PAGE, close_view, episode, vignette, wash
-from episodes.layout import Stage, scatter, trail
+from episodes.layout import Stage, dapples, flower_beds, fringe, keep_clear, places, scatter, trail
 from episodes.table import along_edge, moss, table
 from scenery.air import in_light, mist, misted, stars
 from scenery.buildings import masonry, pane
 from scenery.carpentry import lamp_post
-from scenery.land import hill, road
+from scenery.land import hill, rock, road
 from scenery.plants import flowers, grass
 from scenery.trees import bush, pine, tree
 from scenery.woods import framing_oak, thicket
@@ -100,6 +100,9 @@ def page():
     out += glow(730, 330, 240, '#ffb060', .25, 70) + road(14, way, NIGHTFALL)
     out += grass(14, [(x, y, y / 46) for x, y in scatter(14, 560, (0, 300, 967, 671), way + [(730, 300, 380)])], TURF, .15, .85)
     out += ''.join(flowers(i, x, y, 40, ('#fffaf0', '#ffd84e', '#ff8ca0')[i % 3], y / 470, 11) for i, (x, y) in enumerate(((60, 560), (270, 520), (470, 640), (640, 530), (880, 600), (160, 420))))
+    clear = keep_clear(14, way, (730, 300, 400))
+    out += dapples(((200, 480, 140), (560, 560, 150), (860, 560, 120), (400, 380, 110)), ((80, 600, 130), (360, 640, 150), (700, 620, 130), (930, 480, 100)), TURF[4], TURF[0])
+    out += flower_beds(140, 120, (20, 320, 947, 650), clear, ('#fffaf0', '#ffd84e', '#ff8ca0', '#a5e6fa'))
     stage = Stage('#06101c')
     stage.add(370, at(730, 366, keep(), .95))
     stage.put(tree(141, LEAVES), (20, 380, 1.5), (960, 650, 1.4), (35, 650, -1.3), shadow=56)
@@ -109,6 +112,12 @@ def page():
     stage.put(pavilion(), (520, 380, .9), (180, 640, 1.1))
     stage.put(pavilion((ROSE[2], CREAM)), (400, 650, 1), (880, 360, .8))
     stage.put(pavilion(('#2f86c8', CREAM)), (600, 470, .8), (60, 470, .9))
+    stage.put(bush(24, LEAVES, '#ffd84e'), *places(141, 36, (20, 330, 947, 640), clear, (.7, 1)), shadow=26)
+    stage.put(banner(ROSE), *places(142, 8, (20, 360, 947, 640), clear, (.9, 1.1)))
+    stage.put(rock(24), *places(143, 10, (20, 330, 947, 650), clear, (.6, .9)))
+    stage.put(tree(142, LEAVES), *places(144, 6, (20, 340, 947, 560), clear, (.6, .8), 130), shadow=46)
+    for art, place in fringe(145, (bush(14, LEAVES, '#ffd84e'), bush(34, LEAVES), bush(44, TURF, '#ff8ca0')), 14):
+        stage.put(art, place, shadow=30)
     out += stage.paint()
     return out + vignette(PAGE, '#060818', .45)
 

@@ -6,7 +6,7 @@ from easel.colours import CREAM, GOLD, INK, ROSE, WOOD, tone
 from easel.effects import fade, form, glow
 from easel.shapes import at, box, dab, group, line, n, oval, path, poly, stamp
 from episodes.frame import BACKGROUND, CARD, PAGE, close_view, episode, vignette, wash
-from episodes.layout import Stage, scatter, trail
+from episodes.layout import Stage, dapples, fringe, keep_clear, places, scatter, trail
 from episodes.table import along_edge, moss, table
 from scenery.air import in_light, mist, misted, smoke, stars
 from scenery.buildings import pane
@@ -14,7 +14,7 @@ from scenery.carpentry import beam, lamp_post, planks
 from scenery.land import hill, road, rock
 from scenery.lights import sparkle
 from scenery.sky import mountains
-from scenery.trees import pine
+from scenery.trees import bush, pine
 from scenery.woods import framing_oak, thicket
 
 SNOW = ['#26344f', '#4c6088', '#8ca0c4', '#cad8ec', '#f8fcff']
@@ -100,7 +100,7 @@ def sleigh():
 
 def page():
     r = Random(13)
-    way = trail(13, {0: [(-30, 630)], 3: [(330, 500)], 5: [(150, 350)], 7: [(495, 360)], 8: [(680, 380)], 9: [(820, 440)], 10: [(800, 320), (760, 295)]}, .85)
+    way = trail(13, {0: [(-30, 630)], 2: [(435, 590)], 3: [(330, 500)], 5: [(150, 350)], 7: [(495, 360)], 8: [(680, 380)], 9: [(820, 440)], 10: [(800, 320), (760, 295)]}, .85)
     out = _sky(PAGE, 250)
     out += mountains(13, -60, 1040, 262, 150, '#5c76a4', NIGHT) + path('M0 262H967V300H0z', '#5c76a4')
     out += hill(1, [(-20, 256), (200, 244), (420, 262), (700, 240), (990, 252)], 360, misted(SNOW, '#34507c', .5)) + mist(1, 967, 258, '#a0c0ec', .3, 14)
@@ -109,15 +109,22 @@ def page():
     out += hill(3, [(-20, 420), (260, 400), (540, 430), (800, 410), (990, 420)], 690, SNOW, .72)
     out += glow(760, 300, 220, '#ffc068', .3, 60) + road(13, way, NIGHT)
     out += ''.join(sparkle(x, y, 3, '#f0f8ff') for x, y in scatter(13, 40, (0, 300, 967, 671), way))
+    clear = keep_clear(13, way, (760, 250, 280))
+    out += dapples(((200, 480, 150), (600, 560, 150), (860, 600, 120), (420, 380, 110)), ((80, 620, 130), (380, 650, 150), (740, 640, 130), (920, 480, 100)), SNOW[4], SNOW[0])
+    out += ''.join(sparkle(x, y, 3.4, '#f0f8ff') for x, y in scatter(130, 120, (0, 300, 967, 671), clear))
     stage = Stage('#142038')
     stage.add(300, at(760, 298, chalet(), 1.0))
     stage.put(_snowy_pine(1), (30, 380, 1.4), (960, 330, 1.3), (950, 650, 1.5), (40, 640, -1.35), shadow=50)
     stage.put(_snowy_pine(2), (130, 300, .9), (480, 300, .8), (560, 470, .9), (640, 300, .7), (900, 470, .9), (300, 420, -.8), shadow=40)
-    stage.put(_snowy_pine(3), (200, 470, .7), (470, 620, 1.1), (700, 660, 1.2), shadow=40)
+    stage.put(_snowy_pine(3), (200, 470, .7), (540, 650, 1.1), (700, 660, 1.2), shadow=40)
     stage.put(snowman(), (340, 640, 1.3), (650, 440, .9), shadow=0)
     stage.put(sleigh(), (880, 362, -1), (450, 450, .9))
     stage.put(rock(13, SNOW), (170, 580, 1.3), (620, 560, 1.1), (830, 620, 1.3), (60, 470, 1))
     stage.put(lamp_post(), (95, 530, 1.05), (520, 552, .95), (300, 320, .8))
+    stage.put(bush(33, SNOW), *places(131, 30, (20, 330, 947, 640), clear, (.7, 1)), shadow=24)
+    stage.put(rock(33, SNOW), *places(133, 14, (20, 330, 947, 650), clear, (.6, 1)))
+    for art, place in fringe(134, (bush(13, SNOW), bush(43, SNOW), bush(23, SNOW)), 13):
+        stage.put(art, place, shadow=30)
     out += stage.paint()
     return out + ''.join(oval(x, y, 1.4, 1.4, '#ffffff', fill_opacity=.7) for x, y in scatter(14, 160, (0, 0, 967, 671))) + vignette(PAGE, '#08102a', .45)
 

@@ -6,7 +6,7 @@ from easel.colours import GOLD, INK, STONE, WOOD, tone
 from easel.effects import clip, fade, glow
 from easel.shapes import at, box, group, line, oval, path, poly, spline, stamp
 from episodes.frame import BACKGROUND, CARD, PAGE, close_view, episode, vignette, wash
-from episodes.layout import Stage, scatter, trail
+from episodes.layout import Stage, dapples, fringe, keep_clear, places, scatter, trail
 from episodes.table import along_edge, table
 from scenery.air import in_light, mist, misted
 from scenery.carpentry import beam, hanging_lamp, lamp_post
@@ -91,6 +91,9 @@ def page():
     out += hill(3, [(-20, 430), (260, 412), (540, 440), (800, 420), (990, 430)], 690, FLOOR, .62)
     out += pool(11, [(420, 640), (470, 610), (560, 620), (600, 660), (560, 700), (440, 700)], POOL, FLOOR[0]) + glow(520, 650, 80, AQUA[3], .5, 30)
     out += road(11, way, GLOW) + ''.join(sparkle(x, y, 2.6, '#f0e8ff') for x, y in scatter(11, 50, (0, 280, 967, 671), way))
+    clear = keep_clear(11, way, (610, 260, 380), (510, 655, 200))
+    out += dapples(((200, 480, 140), (760, 560, 140), (420, 380, 100)), ((80, 600, 130), (330, 640, 150), (900, 600, 120)), AMETHYST[3], CAVE[0])
+    out += ''.join(sparkle(x, y, 3.4, (AMETHYST[4], AQUA[4])[int(x) % 2]) for x, y in scatter(110, 160, (0, 300, 967, 671), clear))
     stage = Stage('#08060e')
     stage.add(300, at(610, 300, great_geode(), 1.0))
     stage.put(cluster(21, AMETHYST, .9), (40, 420, 1.1), (960, 360, 1), (930, 660, 1.2), (250, 640, .9), (650, 460, .7))
@@ -99,6 +102,11 @@ def page():
     stage.put(pick_and_shovel(), (150, 612, 1.3), (420, 396, 1))
     stage.put(rock(11, FLOOR), (360, 640, 1.3), (600, 520, 1), (880, 420, 1.2))
     stage.put(lamp_post(), (60, 560, 1.1), (520, 556, .95), (940, 520, -1.05))
+    stage.put(cluster(31, AMETHYST, .5), *places(111, 34, (20, 330, 947, 645), clear, (.7, 1)))
+    stage.put(cluster(32, AQUA, .5), *places(112, 30, (20, 330, 947, 645), clear, (.7, 1)))
+    stage.put(rock(31, FLOOR), *places(113, 16, (20, 330, 947, 650), clear, (.6, 1)))
+    for art, place in fringe(114, (cluster(33, AMETHYST, .4), cluster(34, AQUA, .4), rock(32, FLOOR)), 11):
+        stage.put(art, place)
     out += stage.paint() + stalactites(11, 967, 0, 70) + ''.join(at(x, 30, hanging_lamp(), 1.2) for x in (300, 640, 860))
     return out + vignette(PAGE, '#06040e', .55)
 

@@ -7,7 +7,7 @@ from easel.curves import polar
 from easel.effects import clip, fade, form, glow
 from easel.shapes import at, box, group, line, oval, path, poly, spline, stamp
 from episodes.frame import BACKGROUND, CARD, PAGE, close_view, episode, vignette, wash
-from episodes.layout import Stage, scatter, trail
+from episodes.layout import Stage, dapples, fringe, keep_clear, places, scatter, trail
 from episodes.table import along_edge, table
 from scenery.air import birds, in_light, mist, misted, shafts, sun
 from scenery.buildings import cottage, fence
@@ -120,6 +120,9 @@ def page():
     out += hill(2, [(-20, 430), (260, 420), (520, 444), (780, 410), (990, 420)], 690, SAND, .72)
     out += hill(3, [(-20, 560), (300, 540), (600, 560), (990, 530)], 690, misted(DUNE_GRASS, SAND[2], .45), .7)
     out += road(12, way, BREEZY) + grass(12, [(x, y, y / 36) for x, y in scatter(12, 420, (0, 420, 967, 671), way)], DUNE_GRASS, .2, .9)
+    clear = keep_clear(12, way, (880, 300, 160), (768, 320, 120), (600, 330, 140))
+    out += dapples(((200, 500, 150), (600, 590, 150), (880, 560, 120)), ((80, 620, 130), (420, 640, 150), (760, 640, 130)), SAND[4], SAND[0])
+    out += grass(120, [(x, y, y / 30) for x, y in scatter(120, 260, (0, 440, 967, 671), clear)], DUNE_GRASS, .25, .9)
     stage = Stage('#5c4c30')
     stage.add(300, at(880, 298, lighthouse(), 1.02))
     stage.put(cottage(), (768, 326, 2.2))
@@ -129,6 +132,12 @@ def page():
     stage.put(starfish(), (120, 620, 1), (420, 520, .8), (700, 470, .9), (340, 660, 1.1))
     stage.put(sailing_boat(), (330, 410, -.8))
     stage.put(anchor(), (80, 520, 1.2), (640, 660, 1))
+    tuft = grass(121, [(x, 0, 18 - abs(x) / 3) for x in (-16, -9, -3, 3, 9, 16)], DUNE_GRASS, .3, .95)
+    stage.put(tuft, *places(122, 40, (20, 430, 947, 645), clear, (.9, 1.3)))
+    stage.put(starfish(), *places(123, 14, (20, 440, 947, 650), clear, (.7, 1)))
+    stage.put(rock(21, CLIFF), *places(124, 14, (20, 430, 947, 650), clear, (.6, 1)))
+    for art, place in fringe(125, (tuft, rock(22, CLIFF), tuft), 12):
+        stage.put(art, place)
     out += stage.paint() + fence([(700, 330), (740, 320), (790, 318)]) + birds([(400, 140), (430, 130), (520, 170), (700, 90), (730, 105), (160, 240)], '#4c5c78')
     return out + mist(3, 967, 236, '#ffffff', .35, 10) + vignette(PAGE, '#2c4c64', .3)
 

@@ -5,7 +5,7 @@ from easel.colours import CREAM, INK, ROSE, WOOD
 from easel.effects import clip, fade, glow
 from easel.shapes import at, box, dab, group, line, oval, path, poly, spline, stamp
 from episodes.frame import BACKGROUND, CARD, PAGE, close_view, episode, vignette, wash
-from episodes.layout import Stage, scatter, trail
+from episodes.layout import Stage, dapples, flower_beds, fringe, keep_clear, places, scatter, trail
 from episodes.table import along_edge, moss, table
 from scenery.air import birds, in_light, mist, misted, shafts, sun
 from scenery.carpentry import beam, planks, shingles
@@ -86,6 +86,9 @@ def page():
     out += ''.join(flowers(i, x, y, 40, ('#fffaf0', '#f0b0d0', '#b592ec')[i % 3], y / 470, 11) for i, (x, y) in enumerate(((40, 470), (300, 640), (520, 630), (860, 630), (930, 380))))
     island = [(300, 412), (340, 396), (400, 404), (412, 428), (360, 440), (300, 436)]
     out += path(poly(spline([*island, island[0]], 6)), fade(TURF[3], TURF[1]), TURF[0], 1.4)
+    clear = keep_clear(8, way, (500, 420, 660), (600, 300, 200))
+    out += dapples(((120, 560, 130), (880, 560, 130), (500, 610, 150), (60, 400, 90)), ((240, 620, 130), (760, 620, 130), (920, 420, 100)), TURF[4], TURF[0])
+    out += flower_beds(80, 120, (20, 300, 947, 650), clear, ('#fffaf0', '#f0b0d0', '#b592ec', '#ffd84e'))
     stage = Stage('#1c3438')
     stage.add(320, at(600, 318, boathouse(), .92))
     stage.put(willow(81), (350, 420, .8), (30, 340, 1.3), (950, 330, 1.2), (960, 640, 1.3), shadow=50)
@@ -96,6 +99,11 @@ def page():
     stage.put(spires(8, '#8c7cc8'), *((x, 668 + r.uniform(-6, 8), r.uniform(1, 1.3)) for x in (120, 160, 640, 680, 800)))
     stage.put(rock(8), (190, 340, 1), (820, 360, 1.2), (170, 470, 1.1))
     stage.put(bush(8, WILLOW, '#f0b0d0'), (80, 620, 1.3), (460, 640, 1.1), shadow=30)
+    stage.put(bush(18, WILLOW, '#f0b0d0'), *places(81, 40, (20, 330, 947, 640), clear, (.7, 1)), shadow=26)
+    stage.put(spires(18, '#b592ec'), *places(82, 30, (20, 420, 947, 640), clear, (.8, 1.1)))
+    stage.put(rock(18), *places(83, 12, (20, 330, 947, 650), clear, (.6, .9)))
+    for art, place in fringe(84, (bush(8, WILLOW, '#f0b0d0'), bush(28, WILLOW), spires(28, '#8c7cc8')), 8):
+        stage.put(art, place, shadow=30)
     out += stage.paint() + birds([(300, 120), (330, 110), (700, 150), (720, 160)], '#5c5c7c')
     return out + shafts(600, 240, 600, '#fff0d0', .25, ((160, .06), (130, .07), (30, .06), (60, .07))) + vignette(PAGE, '#3c3c6c', .32)
 

@@ -6,7 +6,7 @@ from easel.colours import CREAM, GOLD, INK, PLUM, ROSE, WOOD, tone
 from easel.effects import clip, fade, glow
 from easel.shapes import at, box, group, line, oval, path, poly, stamp
 from episodes.frame import BACKGROUND, CARD, PAGE, close_view, episode, vignette, wash
-from episodes.layout import Stage, scatter, trail
+from episodes.layout import Stage, dapples, flower_beds, fringe, keep_clear, places, scatter, trail
 from episodes.table import along_edge, moss, table
 from scenery.air import in_light, mist, misted, moon, stars
 from scenery.buildings import pane
@@ -86,6 +86,9 @@ def page():
     out += glow(660, 320, 240, '#ffb050', .3, 80) + road(9, way, BLUE_HOUR)
     out += grass(9, [(x, y, y / 46) for x, y in scatter(9, 560, (0, 300, 967, 671), way + [(660, 330, 320)])], TURF, .15, .85)
     out += ''.join(flowers(i, x, y, 36, ('#e4dcff', '#fffaf0')[i % 2], y / 470, 10) for i, (x, y) in enumerate(((60, 420), (280, 440), (520, 640), (880, 640), (900, 420))))
+    clear = keep_clear(9, way, (660, 340, 340))
+    out += dapples(((140, 520, 120), (560, 560, 130), (860, 580, 120)), ((300, 620, 140), (700, 620, 130), (60, 460, 100), (920, 450, 100)), TURF[4], TURF[0])
+    out += flower_beds(90, 110, (20, 320, 947, 650), clear, ('#e4dcff', '#fffaf0', '#a8d0ff'))
     stage = Stage('#040e10')
     stage.add(350, at(660, 346, library_oak(), .95))
     stage.put(tree(91, CROWN), (20, 380, 1.5), (960, 360, 1.3), (960, 650, 1.4), shadow=56)
@@ -95,6 +98,12 @@ def page():
     stage.put(toadstool(), (200, 640, 1), (220, 648, .6), (770, 520, .7))
     stage.put(rock(9), (170, 360, 1), (460, 480, 1.1), (820, 640, 1.2))
     stage.put(bush(9, CROWN, '#e4dcff'), (130, 470, .9), (380, 660, 1.2), (700, 650, 1), shadow=30)
+    stage.put(bush(19, CROWN, '#e4dcff'), *places(91, 36, (20, 330, 947, 640), clear, (.7, 1)), shadow=26)
+    stage.put(toadstool(), *places(92, 24, (20, 330, 947, 650), clear, (.6, 1)))
+    stage.put(rock(19), *places(93, 10, (20, 330, 947, 650), clear, (.6, .9)))
+    stage.put(tree(92, CROWN), *places(94, 6, (20, 340, 947, 560), clear, (.6, .8), 130), shadow=46)
+    for art, place in fringe(95, (bush(9, CROWN, '#e4dcff'), bush(29, CROWN), toadstool()), 9):
+        stage.put(art, place, shadow=30)
     out += stage.paint()
     return out + fireflies(9, scatter(19, 40, (20, 200, 950, 640))) + vignette(PAGE, '#04101c', .42)
 
