@@ -8,6 +8,7 @@
 #include "ui/map/MapScript.h"
 #include "ui/widgets/ButtonScript.h"
 #include "ui/widgets/SpriteRendererText.h"
+#include "ui/windows/shop/EpisodeLockedWindowScript.h"
 
 namespace VEY::Brackwell {
 namespace {
@@ -94,7 +95,16 @@ void LocationIconScript::OnLocationIconMouseoverEnded() {
 
 void LocationIconScript::OnLocationIconClicked() {
     OnLocationIconMouseoverEnded();
-    MapScript::EnterLocation(locationId_, OpenWindowMethod::OpenNow);
+    const GameControllerScript& game = *GameControllerScript::Inst;
+    if (game.LocationsState->LastUnlockedEpisodeId >= game.CurrentEpisode())
+        return MapScript::EnterLocation(locationId_, OpenWindowMethod::OpenNow);
+
+    // The player stays where they were: the window shows the ways into the episode, this level among them.
+    Api::Log("OnLocationIconClicked() Episode is not unlocked yet");
+    auto& window = GUIControllerScript::Inst->CreateWindow<EpisodeLockedWindowScript>(
+        GUIControllerScript::WindowEpisodeLockedPrefab(), OpenWindowMethod::OpenNow);
+    window.EpisodeId = game.CurrentEpisode();
+    window.InitWindow();
 }
 
 }  // namespace VEY::Brackwell

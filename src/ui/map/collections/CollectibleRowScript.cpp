@@ -125,6 +125,7 @@ void CollectibleRowScript::ShowRewardCollected() {
     reward_->SetButtonMaterial(Material::Greyed);
     reward_->Child<Text>("Text").color = kCollectedTextColor;
     reward_->Child("Tick").SetActive(true);
+    reward_->Self().Require<TooltipParentScript>().SetText({});
 }
 
 void CollectibleRowScript::OnClaimCollectionClicked() {
@@ -135,6 +136,7 @@ void CollectibleRowScript::OnClaimCollectionClicked() {
 }
 
 Routine CollectibleRowScript::AnimateClaimCollection() {
+    Api::LogDebug("AnimateClaimCollection(), collectionLD.ItemsCount: {}", collection_.ItemsCount);
     std::vector<Ref<Object>> ring;
     for (int index = 0; index < collection_.ItemsCount; ++index) {
         ring.emplace_back(PopItemOut(index));
