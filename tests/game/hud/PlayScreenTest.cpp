@@ -138,6 +138,28 @@ TEST_F(PlayScreen, TheLanternWaitsForEveryFireflyAndPaysForTheTwentieth) {
     EXPECT_FLOAT_EQ(lantern.Self().anchoredPosition.y, PlayUIScript::kTopAreaHiddenY);
 }
 
+TEST_F(PlayScreen, TheLanternGlowsInStepsOfFourFireflies) {
+    Begin(1, {Cards(8)});
+    LanternScript& lantern = *PlayScript::Inst->LanternScript;
+    const Image& overlay = Find("LanternArea/Graphics/GlowOverlay").Require<Image>();
+    const Image& glow = Find("LanternArea/Graphics/Glow").Require<Image>();
+    const struct {
+        int fireflies;
+        std::string_view shown;
+    } cases[] = {{0, "hud/lantern/overlay/0"},  {3, "hud/lantern/overlay/0"}, {4, "hud/lantern/overlay/1"},
+                 {15, "hud/lantern/overlay/3"}, {16, "hud/lantern/glow/0"},   {19, "hud/lantern/glow/0"},
+                 {20, "hud/lantern/glow/1"},    {27, "hud/lantern/glow/1"}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.fireflies);
+        lantern.Fireflies = each.fireflies;
+        lantern.Refresh();
+        const Image& lit = overlay.enabled ? overlay : glow;
+        EXPECT_NE(overlay.enabled, glow.enabled);
+        EXPECT_EQ(lit.sprite.Name(), each.shown);
+        EXPECT_EQ(TextOf("LanternArea/Plaque/Text"), fmt::format("{}/20", each.fireflies));
+    }
+}
+
 TEST_F(PlayScreen, TheMenuBringsDownTheCoinsAndTheLives) {
     Begin(1, {Cards(8)});
     User().Lives = 2;
