@@ -56,7 +56,7 @@ Sdl::Owned<SDL_Window> OpenWindow(const Display::Options& options) {
 }
 
 Sdl::Owned<SDL_Renderer> NewRenderer(SDL_Window& window, const Display::Options& options) {
-    const Uint32 flags = options.vsync && !options.offscreen ? SDL_RENDERER_PRESENTVSYNC : 0;
+    const Uint32 flags = !options.offscreen ? SDL_RENDERER_PRESENTVSYNC : 0;
     return Sdl::Own(SDL_CreateRenderer(&window, -1, flags), "Cannot draw in the window");
 }
 

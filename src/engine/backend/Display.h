@@ -21,7 +21,6 @@ public:
         bool fullscreen = false;
         /// For screenshots: needs no display, and takes its size from the camera.
         bool offscreen = false;
-        bool vsync = true;
     };
 
     /// Throws, with one line for the player, when there is no display.

@@ -19,7 +19,6 @@ public:
     void Clear() { births_.clear(); }
     void Emit(int count);
 
-    bool IsPlaying() const { return playing_; }
     std::size_t CountParticles() const { return births_.size(); }
 
     void BuildMesh(Mesh& mesh) const override;

@@ -74,17 +74,12 @@ Sequence& Sequence::With(Tween tween) {
     RunningTween& run = *tween.run_;
     run.delay += lastStart_;
     end_ = std::max(end_, run.delay + static_cast<float>(run.Length()));
-    tweens_.push_back(tween);
     return *this;
 }
 
 Sequence& Sequence::Wait(float seconds) {
     end_ += seconds;
     return *this;
-}
-
-void Sequence::Kill() const {
-    for (const Tween& tween : tweens_) tween.Kill();
 }
 
 }  // namespace VEY

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -60,10 +59,8 @@ public:
     /// Starts together with the last `Then`.
     Sequence& With(Tween tween);
     Sequence& Wait(float seconds);
-    void Kill() const;
 
 private:
-    std::vector<Tween> tweens_;
     float lastStart_ = 0;
     float end_ = 0;
 };

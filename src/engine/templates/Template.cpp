@@ -150,10 +150,6 @@ void Template::Configure(Component& component) {
     RefuseAnythingUnread(*element);
 }
 
-void Parse(std::string_view name, Template& value) {
-    value = Template::Named(name);
-}
-
 bool RegisterComponent(std::string_view name, ComponentFactory factory) {
     return Factories().emplace(name, factory).second;
 }

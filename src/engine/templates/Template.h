@@ -45,8 +45,6 @@ private:
     const Element* root_ = nullptr;
 };
 
-void Parse(std::string_view name, Template& value);
-
 using ComponentFactory = std::unique_ptr<Component> (*)();
 bool RegisterComponent(std::string_view name, ComponentFactory factory);
 
