@@ -26,7 +26,8 @@ public:
     Reader() : driver_(Options(data_.Path())) {
         driver_.WaitUntil([] { return GameControllerScript::Inst->AppStatus() == AppStatus::Active; });
         GameControllerScript& game = *GameControllerScript::Inst;
-        game.LocationsState->LastUnlockedEpisodeId = static_cast<std::uint8_t>(game.EpisodesCount());
+        game.LocationsState->LastUnlockedEpisodeId =
+            static_cast<std::uint8_t>(GameControllerScript::EpisodesCount());
         game.LocationsState->LastCompletedLocationId = game.MainData->Episodes.back().Locations.back().Id;
         for (int frame = 0; frame < kFramesPerPage; ++frame) Frame();
     }

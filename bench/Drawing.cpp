@@ -41,7 +41,7 @@ public:
 
 private:
     SpriteRenderer& Add(Sprite sprite) {
-        renderers_.push_back(Object::Create("Sprite").Add<SpriteRenderer>());
+        renderers_.emplace_back(Object::Create("Sprite").Add<SpriteRenderer>());
         renderers_.back()->sprite = std::move(sprite);
         return *renderers_.back();
     }

@@ -98,7 +98,7 @@ const Registration kComparisons = {
 
 void LoadEpisode(benchmark::State& state) {
     const Bytes file = EncodeEnveloped(Episode());
-    for (auto _ : state) DoNotOptimize(DecodeEnveloped<EpisodeData>(file));
+    while (state.KeepRunning()) DoNotOptimize(DecodeEnveloped<EpisodeData>(file));
 }
 BENCHMARK(LoadEpisode)->Name("records: loading an episode file");
 

@@ -76,7 +76,7 @@ const Registration kComparisons = {
 };
 
 void StartAndStop(benchmark::State& state) {
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         const TempFolder folder;
         const Server::GameServer server(OptionsIn(folder));
     }

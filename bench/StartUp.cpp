@@ -23,6 +23,7 @@ constexpr int kRounds = 9;
 double SecondsToRun(std::vector<std::string> command) {
     command[0] = std::filesystem::read_symlink("/proc/self/exe").replace_filename(command[0]);
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& word : command) arguments.push_back(word.data());
     arguments.push_back(nullptr);
     setenv("SDL_VIDEODRIVER", "offscreen", 1);

@@ -23,7 +23,7 @@ bool Report(const VEY::Bench::Comparison& comparison) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     CLI::App app("Measures Brackwell against its speed targets, and fails if one is missed.");
     std::string filter;
     bool timings = false;
@@ -47,4 +47,7 @@ int main(int argc, char** argv) {
     }
     if (measured == 0) fmt::print(stderr, "No comparison has \"{}\" in its name.\n", filter);
     return measured > 0 && met == measured ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& failure) {
+    fmt::print(stderr, "brackwell-bench: {}\n", failure.what());
+    return EXIT_FAILURE;
 }

@@ -1,5 +1,7 @@
 // The driver's text protocol: a command a line, and a line of JSON for each.
 
+#include <fmt/core.h>
+
 #include <charconv>
 #include <nlohmann/json.hpp>
 

@@ -1,5 +1,7 @@
 #include "driver/Screen.h"
 
+#include <span>
+
 #include "engine/graphics/Camera.h"
 #include "engine/input/HitBox.h"
 #include "engine/widgets/Text.h"

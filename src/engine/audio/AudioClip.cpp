@@ -1,5 +1,8 @@
 #include "engine/audio/AudioClip.h"
 
+#include <fmt/core.h>
+
+#include <map>
 #include <ranges>
 
 #include "engine/core/World.h"

@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <future>
+#include <map>
+#include <optional>
 #include <utility>
 
 namespace VEY {

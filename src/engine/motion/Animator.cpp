@@ -1,5 +1,7 @@
 #include "engine/motion/Animator.h"
 
+#include <fmt/core.h>
+
 #include "engine/core/Log.h"
 #include "engine/motion/ClipPlayer.h"
 #include "engine/templates/Template.h"

@@ -1,5 +1,7 @@
 #include "engine/motion/Clip.h"
 
+#include <fmt/core.h>
+
 #include "engine/templates/Properties.h"
 
 namespace VEY {
