@@ -1,9 +1,9 @@
 #include "compiler/LevelChecks.h"
 
 #include <algorithm>
-#include <map>
 
 #include "compiler/CardOptions.h"
+#include "compiler/Clearing.h"
 #include "compiler/SourceLine.h"
 
 namespace VEY::Brackwell::Compiler {
@@ -116,68 +116,6 @@ void CheckCounters(const LevelSource& level) {
             "IncreaseCounter\"");
     }
 }
-
-// Takes the board apart as a player with boundless luck would, to find blockers whose keys lie out of reach.
-class Clearing {
-public:
-    explicit Clearing(const LoadedLocationData2& level) : level_(level), isTaken_(level.Cards.size()) {
-        // An event may fire any number of times, so one that cuts roses is trusted to cut them all.
-        for (const GameEventData& event : level.Events) {
-            if (event.GameReward->Type == GameRewardType::Scissors) opened_[kRoseSkin] = INT16_MAX;
-        }
-        while (TakeOne()) {
-        }
-    }
-
-    // The topmost card left, which only its own blocker can be holding; null when the board was cleared.
-    const LoadedCardData2* Stuck() const {
-        for (std::size_t i = isTaken_.size(); i-- > 0;) {
-            if (!isTaken_[i]) return &level_.Cards[i];
-        }
-        return nullptr;
-    }
-
-    const LoadedFeatureData2* BlockerOf(const LoadedCardData2& card) {
-        for (const LoadedFeatureData2& feature : card.Features) {
-            if (feature.Type == CardFeatureType::Blocked && feature.Value > opened_[feature.Skin])
-                return &feature;
-        }
-        return nullptr;
-    }
-
-private:
-    bool TakeOne() {
-        for (std::size_t i = isTaken_.size(); i-- > 0;) {
-            const LoadedCardData2& card = level_.Cards[i];
-            if (isTaken_[i] || BlockerOf(card) || !IsEverFree(card)) continue;
-            isTaken_[i] = true;
-            for (const LoadedFeatureData2& feature : card.Features) Release(feature);
-            return true;
-        }
-        return false;
-    }
-
-    void Release(const LoadedFeatureData2& feature) {
-        if (!feature.Reward) return;
-        if (feature.Reward->Type == GameRewardType::Scissors) opened_[kRoseSkin] += feature.Reward->Value;
-        if (feature.Reward->Type == GameRewardType::UnblockCards)
-            opened_[feature.Skin] += feature.Reward->Value;
-    }
-
-    bool IsEverFree(const LoadedCardData2& card) const {
-        for (std::size_t layout = 0; layout < card.OverlapList.size(); ++layout) {
-            const auto covers = [&](const LoadedCardData2& other) {
-                return !isTaken_[other.Id - 1] && std::ranges::count(other.OverlapList[layout], card.Id) > 0;
-            };
-            if (std::ranges::none_of(level_.Cards, covers)) return true;
-        }
-        return false;
-    }
-
-    const LoadedLocationData2& level_;
-    std::vector<bool> isTaken_;
-    std::map<std::uint8_t, int> opened_;  // By skin
-};
 
 void CheckKeys(const LevelSource& level) {
     Clearing clearing(level.Location);
