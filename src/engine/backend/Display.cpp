@@ -147,9 +147,9 @@ bool Display::Draw() {
     parts.builder.Build(parts.next);
     if (!parts.stale && parts.next == parts.shown) return false;
 
-    parts.stale = false;
     std::swap(parts.next, parts.shown);
     parts.painter.Paint(parts.shown);
+    parts.stale = parts.painter.IsRemaking();
     SDL_RenderPresent(parts.renderer.get());
     return true;
 }

@@ -14,6 +14,8 @@ public:
     explicit Painter(SDL_Renderer& renderer) : renderer_(renderer), textures_(renderer) {}
 
     void Paint(const DrawList& list);
+    /// True if the list should be painted again soon, for a picture that is being made again.
+    bool IsRemaking() const { return textures_.IsRemaking(); }
 
 private:
     void PaintRun(const DrawList::Run& run, std::span<const Vertex> vertices);

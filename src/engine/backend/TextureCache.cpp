@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <utility>
 #include <vector>
 
+#include "engine/backend/Codec.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/Sprite.h"
 
@@ -24,8 +26,9 @@ constexpr int kWholeShare = 6;
 constexpr float kUnseenStretch = 1.05f;
 constexpr Uint64 kIdleTicksBeforeRelease = 3000;
 /// Where textures live in the game's own memory, as with a software renderer, pictures of a screen that is
-/// gone would otherwise stay beside those of the next one. A few book pages still fit, for turning back.
-constexpr std::size_t kMostIdleBytes = 4 << 20;
+/// gone would otherwise stay beside those of the next one. A few book pages are kept, for turning back,
+/// unless the frame brings more than that: a new screen.
+constexpr std::size_t kMostIdleBytes = 16 << 20;
 
 bool IsLarge(const Texture& texture) {
     return std::max(texture.Width(), texture.Height()) > kLongestHalvedSide;
@@ -42,8 +45,22 @@ int Shared(int pixels, int share) {
     return std::max(1, (pixels * share + kWholeShare - 1) / kWholeShare);
 }
 
+/// What a bitmap made of the texture comes to.
+int ShareOf(const Texture& texture, int width) {
+    if (!IsLarge(texture)) return kWholeShare;
+    for (const int share : kShares) {
+        if (Shared(texture.Width(), share) >= width) return share;
+    }
+    return kWholeShare;
+}
+
 PictureSize SizeAt(const Texture& texture, int share) {
     return {Shared(texture.Width(), share), Shared(texture.Height(), share)};
+}
+
+std::size_t BytesAt(const Texture& texture, int share) {
+    const PictureSize size = SizeAt(texture, share);
+    return static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) * sizeof(Pixel);
 }
 
 Bitmap Prepare(const Texture& texture, bool greyed, int halvings, int share) {
@@ -77,13 +94,26 @@ TextureCache::Placement TextureCache::Place(const Texture& texture, const Use& u
     if (const auto wanted = frameShares_.find(form.key); wanted != frameShares_.end())
         form.share = std::max(form.share, wanted->second);
     auto entry = entries_.find(form.key);
-    if (entry == entries_.end()) {
-        Entry made = Upload(Prepare(texture, form.greyed, form.halvings, form.share));
-        made.share = form.share;
-        entry = entries_.emplace(form.key, std::move(made)).first;
-    }
+    if (entry == entries_.end()) entry = entries_.emplace(form.key, Make(texture, form)).first;
     entry->second.usedThisFrame = true;
     return entry->second.placement;
+}
+
+TextureCache::Entry TextureCache::Make(const Texture& texture, const Form& form) {
+    Bitmap bitmap = Prepare(texture, form.greyed, form.halvings, form.share);
+    const int share = ShareOf(texture, bitmap.width);
+    Entry made = Upload(bitmap);
+    made.share = share;
+    // A picture decoded whole before it was first drawn, such as a page of the book, is shown so at first,
+    // since shrinking it now would hold up the frame.
+    if (share > form.share) {
+        const PictureSize size = SizeAt(texture, form.share);
+        const std::size_t bytes = bitmap.pixels.size() * sizeof(Pixel);
+        made.shrinking = PaintAside(
+            [whole = std::move(bitmap), size] { return whole.Shrunk(size.width, size.height); }, bytes);
+        made.shrinkingShare = form.share;
+    }
+    return made;
 }
 
 void TextureCache::BeginFrame(const DrawList& list) {
@@ -98,30 +128,53 @@ void TextureCache::BeginFrame(const DrawList& list) {
         uses.emplace_back(batch.texture, FormOf(batch.texture, {}));
 
     frameShares_.clear();
+    remaking_ = false;
     for (const auto& [texture, form] : uses) {
         if (form.share == kWholeShare) continue;
         int& share = frameShares_[form.key];
         share = std::max(share, form.share);
     }
     bool bringsNew = false;
+    std::size_t newBytes = 0;
     for (auto& [texture, form] : uses) {
         if (const auto wanted = frameShares_.find(form.key); wanted != frameShares_.end())
             form.share = wanted->second;
-        bringsNew |= Expect(texture, form);
+        if (!Expect(texture, form)) continue;
+        bringsNew = true;
+        if (IsLarge(texture)) newBytes += BytesAt(texture, form.share);
     }
-    if (bringsNew) ReleaseIdle(kMostIdleBytes);
+    if (bringsNew) ReleaseIdle(newBytes > kMostIdleBytes ? 0 : kMostIdleBytes);
 }
 
 bool TextureCache::Expect(const Texture& texture, const Form& form) {
     const auto entry = entries_.find(form.key);
-    if (entry != entries_.end() && entry->second.share >= form.share) {
-        entry->second.usedThisFrame = true;
+    if (entry == entries_.end()) {
+        texture.DecodeAhead(SizeAt(texture, form.share));
+        return true;
+    }
+    Entry& found = entry->second;
+    found.usedThisFrame = true;
+    if (found.shrinking.valid() &&
+        found.shrinking.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        SwapInShrunk(found);
+    if (found.share >= form.share) return false;
+    // Made again on a worker, while the one there is still drawn; swapped before anything of the frame is
+    // drawn, since a batch may still point at it.
+    texture.DecodeAhead(SizeAt(texture, form.share));
+    if (!texture.IsDecodedAhead()) {
+        remaking_ = true;
         return false;
     }
-    // Released before anything of the frame is drawn, since a batch may still point at it.
-    if (entry != entries_.end()) entries_.erase(entry);
-    texture.DecodeAhead(SizeAt(texture, form.share));
+    found = Make(texture, form);
     return true;
+}
+
+void TextureCache::SwapInShrunk(Entry& entry) {
+    Entry shrunk = Upload(entry.shrinking.get());
+    shrunk.share = entry.shrinkingShare;
+    shrunk.usedThisFrame = entry.usedThisFrame;
+    shrunk.lastUseTicks = entry.lastUseTicks;
+    entry = std::move(shrunk);
 }
 
 void TextureCache::ReleaseIdle(std::size_t keptBytes) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <future>
 #include <unordered_map>
 
 #include "engine/backend/Sdl.h"
@@ -11,8 +12,9 @@
 namespace VEY {
 
 /// The pictures that are on the graphics card. Small ones share atlas pages, so that they are drawn in one
-/// batch; large ones have a texture each, at no more of their size than the screen shows, and are released
-/// when they have not been drawn for a while, or sooner when new ones need the room.
+/// batch; large ones have a texture each, at no more of their size than the screen shows (made again aside
+/// when that changes), and are released when they have not been drawn for a while, or sooner when new ones
+/// need the room.
 class TextureCache {
 public:
     struct Placement {
@@ -38,6 +40,8 @@ public:
     Placement Place(const Texture& texture, const Use& use);
     /// Call it between frames.
     void Trim();
+    /// True while a picture is being made again aside, for a later frame to swap in.
+    bool IsRemaking() const { return remaking_; }
 
 private:
     struct Page {
@@ -50,6 +54,9 @@ private:
         std::size_t bytes = 0;
         /// Of the picture's width and height, in sixths.
         int share = 0;
+        /// What it becomes at the share that was wanted, when it was made larger.
+        std::future<Bitmap> shrinking;
+        int shrinkingShare = 0;
         bool usedThisFrame = true;
         Uint64 lastUseTicks = 0;
     };
@@ -65,6 +72,9 @@ private:
     /// True if `Place` will have to upload it.
     bool Expect(const Texture& texture, const Form& form);
     void ReleaseIdle(std::size_t keptBytes);
+    Entry Make(const Texture& texture, const Form& form);
+    /// Call it before anything of the frame is drawn.
+    void SwapInShrunk(Entry& entry);
     Entry Upload(const Bitmap& bitmap);
     Placement Pack(const Bitmap& bitmap);
     Sdl::Owned<SDL_Texture> NewTexture(int width, int height) const;
@@ -74,6 +84,7 @@ private:
     std::unordered_map<std::uint64_t, Entry> entries_;
     /// The largest share that this frame draws of each large picture whose whole it does not draw.
     std::unordered_map<std::uint64_t, int> frameShares_;
+    bool remaking_ = false;
 };
 
 }  // namespace VEY

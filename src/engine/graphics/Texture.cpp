@@ -133,7 +133,7 @@ Bitmap Texture::Pixels(PictureSize most) const {
         Bitmap early = ahead.get();
         const bool shrunkTooFar = early.width < std::min(most.width, whole.width) ||
                                   early.height < std::min(most.height, whole.height);
-        if (!shrunkTooFar) return Fitted(std::move(early), most);
+        if (!shrunkTooFar) return early;
     }
     return Fitted(paint(), most);
 }
@@ -168,6 +168,13 @@ void Texture::DecodeAhead(PictureSize most) const {
         picture_->ahead =
             PaintAside([paint = picture_->paint, most] { return Fitted(paint(), most); },
                        static_cast<std::size_t>(picture_->width) * picture_->height * sizeof(Pixel));
+}
+
+bool Texture::IsDecodedAhead() const {
+    if (!picture_) return false;
+    const std::scoped_lock lock(picture_->mutex);
+    return picture_->ahead.valid() &&
+           picture_->ahead.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 std::uint64_t Texture::Stamp() const {

@@ -38,12 +38,15 @@ public:
     /// Decodes afresh on each call, unless `DecodeAhead` has begun it. Throws when the picture turns out to
     /// be damaged. Safe on any thread.
     Bitmap Pixels() const;
-    /// The same, shrunk to `most` along each side where that is smaller.
+    /// The same, shrunk to `most` along each side where that is smaller; but a decoding begun ahead at a
+    /// larger size is taken as it is, since shrinking it would hold up the caller.
     Bitmap Pixels(PictureSize most) const;
     /// Begins decoding on a worker, for the next `Pixels` to take; the pixels are not kept after that.
     void DecodeAhead() const;
     /// The same, shrinking them there too.
     void DecodeAhead(PictureSize most) const;
+    /// True once a decoding begun by `DecodeAhead` has finished, so that `Pixels` will not wait.
+    bool IsDecodedAhead() const;
     /// Never the same for two different pictures, so it changes with `Replace`; 0 for null.
     std::uint64_t Stamp() const;
 

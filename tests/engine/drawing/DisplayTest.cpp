@@ -137,7 +137,9 @@ TEST_F(DisplayTest, ALargePictureIsKeptAtTheShareThatTheScreenShowsAndOnlyGainsD
     SpriteRenderer& sprite = AddSprite(picture.texture);
     const auto showAt = [&](Vec2 size) {
         sprite.sprite = Sprite::Sized(picture.texture, size);
-        display_.Draw();
+        // A picture made again is swapped in by a later frame, which follows of itself.
+        for (int frame = 0; display_.Draw() && frame < 1000; ++frame)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         return picture.decodings.load();
     };
     // At ten pixels to the unit: a tenth of its size, then two thirds, then the whole, then a tenth again.
@@ -150,7 +152,7 @@ TEST_F(DisplayTest, ALargePictureIsKeptAtTheShareThatTheScreenShowsAndOnlyGainsD
 }
 
 TEST_F(DisplayTest, ANewScreenTakesTheRoomOfLargePicturesNoLongerDrawn) {
-    // Whole at ten pixels to the unit, and larger than the few that are kept for turning back.
+    // Whole, at ten pixels to the unit.
     CountedPicture gone(1100, 1000);
     SpriteRenderer& sprite = AddSprite(gone.texture);
     sprite.sprite = Sprite::Sized(gone.texture, {110, 100});
@@ -163,8 +165,20 @@ TEST_F(DisplayTest, ANewScreenTakesTheRoomOfLargePicturesNoLongerDrawn) {
     display_.Draw();
     EXPECT_EQ(gone.decodings, 1) << "a frame that brings nothing new keeps it";
 
+    // A new picture, not a new screen: a page turned, say.
     goneObject.SetActive(false);
-    AddSprite(Plain(kGreenPixel));
+    CountedPicture page(1000, 1000);
+    SpriteRenderer& pageSprite = AddSprite(page.texture);
+    pageSprite.sprite = Sprite::Sized(page.texture, {100, 100});
+    display_.Draw();
+    goneObject.SetActive(true);
+    display_.Draw();
+    EXPECT_EQ(gone.decodings, 1);
+
+    goneObject.SetActive(false);
+    pageSprite.Self().SetActive(false);
+    CountedPicture screen(2200, 2000);
+    AddSprite(screen.texture).sprite = Sprite::Sized(screen.texture, {220, 200});
     display_.Draw();
     goneObject.SetActive(true);
     display_.Draw();
