@@ -1,5 +1,6 @@
 #include "launch/LaunchOptions.h"
 
+#include <fmt/format.h>
 #include <CLI/CLI.hpp>
 #include <charconv>
 

@@ -1,5 +1,7 @@
 #include "launch/Session.h"
 
+#include <fmt/format.h>
+
 #include "BuildSettings.h"
 #include "engine/graphics/Camera.h"
 #include "platform/Calendar.h"

@@ -1,5 +1,8 @@
 #include "play/level/LevelFaults.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <set>
 
 namespace VEY::Brackwell {

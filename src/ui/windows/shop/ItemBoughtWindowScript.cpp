@@ -1,5 +1,7 @@
 #include "ui/windows/shop/ItemBoughtWindowScript.h"
 
+#include <fmt/format.h>
+
 #include "app/audio/AudioManager.h"
 #include "app/text/LangResources.h"
 #include "features/rewards/BoostScript.h"
