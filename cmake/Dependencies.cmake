@@ -9,6 +9,9 @@ pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(SQLite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(ImGui REQUIRED IMPORTED_TARGET imgui)
 
+# SDL_image's own decoders, used directly so that a picture is decoded straight into our pixels.
+find_package(PNG REQUIRED)
+find_package(JPEG REQUIRED)
 find_package(fmt REQUIRED)
 find_package(pugixml REQUIRED)
 find_package(nlohmann_json REQUIRED)

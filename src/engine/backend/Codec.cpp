@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/backend/PictureFile.h"
 #include "engine/backend/Sdl.h"
 
 namespace VEY {
@@ -118,6 +119,7 @@ private:
 }  // namespace
 
 Bitmap DecodePicture(std::string_view bytes) {
+    if (std::optional<Bitmap> decoded = DecodePngOrJpeg(bytes)) return std::move(*decoded);
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     return Sdl::ToBitmap(*Sdl::Own(IMG_Load_RW(stream, SDL_TRUE), "Cannot decode a picture"));
 }

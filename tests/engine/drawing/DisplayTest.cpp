@@ -249,6 +249,7 @@ TEST_F(DisplayTest, BadPicturesAreRefusedOrReportedOnce) {
     const std::vector<std::uint8_t> jpeg{0xff, 0xd8, 0xff, 0xe0, 0, 2, 0xff, 0xc0, 0,
                                          7,    8,    0,    3,    1, 0, 0xff, 0xd9};
     EXPECT_EQ(Texture::FromEncoded(jpeg).Size(), (Vec2{256, 3}));
+    EXPECT_THROW(Texture::FromEncoded(jpeg).Pixels(), std::runtime_error);  // it has no pixels
     for (const auto& file : {png, jpeg}) {
         for (std::size_t length = 0; length < file.size(); ++length) {
             ASSERT_THROW(Texture::FromEncoded(std::span(file).first(length)), std::runtime_error) << length;
