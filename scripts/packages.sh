@@ -2,7 +2,8 @@
 
 GAME_PACKAGES=(
   g++ cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libgl1 libegl1 libgl1-mesa-dri xdg-utils
+  libsdl2-dev libsdl2-image-dev libpng-dev libjpeg-dev libsdl2-ttf-dev libsdl2-mixer-dev libgl1 libegl1 libgl1-mesa-dri
+  xdg-utils
   liblz4-dev libssl-dev libcurl4-openssl-dev ca-certificates libcpp-httplib-dev libsqlite3-dev
   libpugixml-dev nlohmann-json3-dev libfmt-dev libcli11-dev libimgui-dev libstb-dev
   python3 python3-numpy python3-pil python3-fonttools librsvg2-bin vorbis-tools fonts-vollkorn fonts-cabin
