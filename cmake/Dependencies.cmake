@@ -1,13 +1,21 @@
 find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
 
-pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
 pkg_check_modules(LZ4 REQUIRED IMPORTED_TARGET liblz4)
 pkg_check_modules(Crypto REQUIRED IMPORTED_TARGET libcrypto)
-pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(SQLite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(ImGui REQUIRED IMPORTED_TARGET imgui)
+
+# Loaded when the game first needs them rather than linked, so that they do not slow its start: only their
+# headers are used here.
+pkg_check_modules(Mixer REQUIRED SDL2_mixer)
+pkg_check_modules(Curl REQUIRED libcurl)
+add_library(MixerHeaders INTERFACE)
+target_include_directories(MixerHeaders INTERFACE ${Mixer_INCLUDE_DIRS})
+add_library(CurlHeaders INTERFACE)
+target_include_directories(CurlHeaders INTERFACE ${Curl_INCLUDE_DIRS})
 
 # SDL_image's own decoders, used directly so that a picture is decoded straight into our pixels.
 find_package(PNG REQUIRED)

@@ -37,11 +37,12 @@ public:
             listen_after_bind();
             ended_ = true;
         });
-        // Until then, stop() would go unnoticed.
-        while (!is_running() && !ended_) std::this_thread::yield();
     }
 
     ~Listener() override {
+        // Until it runs, stop() would go unnoticed. Waiting here rather than at the start keeps the thread's
+        // start, slow while the graphics driver is being loaded, off the game's start.
+        while (!is_running() && !ended_) std::this_thread::yield();
         stop();
         const std::scoped_lock lock(mutex_);
         stopping_ = true;

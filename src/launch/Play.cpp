@@ -1,5 +1,6 @@
 #include "launch/Play.h"
 
+#include <algorithm>
 #include <chrono>
 #include <future>
 #include <random>
@@ -7,10 +8,12 @@
 #include <utility>
 
 #include "engine/audio/Mixer.h"
+#include "engine/backend/Codec.h"
 #include "engine/backend/Display.h"
 #include "engine/backend/Events.h"
 #include "engine/backend/Speakers.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/templates/Template.h"
 #include "launch/Session.h"
@@ -25,36 +28,78 @@ constexpr auto kFramePeriod = std::chrono::nanoseconds(1'000'000'000 / 60);
 // After a stall the game goes on from where it was, rather than leaping ahead.
 constexpr float kLongestFrameSeconds = 0.1f;
 
-void RunUntilEnded(Session& session, Display& display, const std::function<void()>& afterFrame) {
+/// Paces the frames at 60 a second, and measures each one's time.
+class FrameClock {
+public:
+    float Tick() {
+        const Clock::time_point now = Clock::now();
+        const std::chrono::duration<float> elapsed = now - std::exchange(lastFrame_, now);
+        return std::min(elapsed.count(), kLongestFrameSeconds);
+    }
+
+    /// When the frame has used its time up, there is no wait at all.
+    Clock::time_point NextFrame() {
+        nextFrame_ = std::max(nextFrame_ + kFramePeriod, Clock::now());
+        return nextFrame_;
+    }
+
+private:
+    Clock::time_point lastFrame_ = Clock::now();
+    Clock::time_point nextFrame_ = lastFrame_;
+};
+
+void RunUntilEnded(Session& session, Display& display, FrameClock& clock,
+                   const std::function<void()>& afterFrame) {
     Game& game = session.GetGame();
     // A display that does not tell is a desktop's; left unknown, it would get the cards meant for phones.
     const float dotsPerInch = DotsPerInch() > 0 ? DotsPerInch() : Platform::Screen{}.dotsPerInch;
-    Clock::time_point lastFrame = Clock::now();
-    Clock::time_point nextFrame = lastFrame;
 
     while (!game.HasEnded()) {
         if (!PumpEvents(display)) return game.Close();
         if (const Vec2 size = display.PixelSize(); size.x > 0 && size.y > 0) {
             session.SetScreen({static_cast<int>(size.x), static_cast<int>(size.y), dotsPerInch});
         }
-
-        const Clock::time_point now = Clock::now();
-        const std::chrono::duration<float> elapsed = now - std::exchange(lastFrame, now);
-        game.Step(std::min(elapsed.count(), kLongestFrameSeconds));
+        game.Step(clock.Tick());
         Log::Guard([&display] { display.Draw(); });
         if (afterFrame) afterFrame();
-
-        // When waiting for the monitor has used the frame up, this does not sleep at all.
-        nextFrame = std::max(nextFrame + kFramePeriod, Clock::now());
-        std::this_thread::sleep_until(nextFrame);
+        std::this_thread::sleep_until(clock.NextFrame());
     }
 }
 
-std::unique_ptr<Session> PrepareSession(const LaunchOptions& options, const Platform::Calendar& calendar) {
+/// The loading scene reads the data and waits for it without being seen, so it runs while the window opens.
+/// It stops there, or where the game asks for its next scene, whose first frame is for the window.
+void LoadWhileWindowOpens(Game& game, FrameClock& clock, const std::shared_future<void>& windowOpen) {
+    game.Step(clock.Tick());
+    while (!World::Current().IsLoadingScene() && !game.HasEnded()) {
+        if (windowOpen.wait_until(clock.NextFrame()) == std::future_status::ready) return;
+        game.Step(clock.Tick());
+    }
+}
+
+/// What the thread that prepares the game and the main thread, which opens the window, tell each other. Each
+/// promise is kept however its side ends, so that neither thread waits for ever.
+struct Handover {
+    std::promise<void> threadsMade;
+    std::promise<void> windowOpen;
+};
+
+/// Keeps its promise when it goes, however its scope ends.
+struct Keep {
+    std::promise<void>& promise;
+    ~Keep() { promise.set_value(); }
+};
+
+std::unique_ptr<Session> PrepareSession(const LaunchOptions& options, const Platform::Calendar& calendar,
+                                        FrameClock& clock, Handover& handover) {
     const GameOptions game{.seed = std::random_device()()};
-    auto session =
-        std::make_unique<Session>(options, Session::Setup{.game = game, .launchLinks = true}, calendar);
+    const std::shared_future<void> windowOpen = handover.windowOpen.get_future().share();
+    auto session = [&] {
+        const Keep keep{handover.threadsMade};
+        return std::make_unique<Session>(options, Session::Setup{.game = game, .launchLinks = true},
+                                         calendar);
+    }();
     Log::Guard([&game] { Template::Named("scenes/" + game.startScene).DecodePicturesAhead(); });
+    LoadWhileWindowOpens(session->GetGame(), clock, windowOpen);
     return session;
 }
 
@@ -77,21 +122,35 @@ void Play(LaunchOptions options, const std::function<void()>& afterFrame) {
     options.assetFolder = FindAssetFolder(options);
 
     const Platform::SystemCalendar calendar;
-    // The graphics driver takes a while to open the window: the game, its server and the first scene's
-    // pictures get ready meanwhile.
+    FrameClock clock;
+    Handover handover;
+    // The graphics driver takes a while to open the window: the game, its server, the first scene's pictures
+    // and its loading get ready meanwhile. No thread can start while the driver is being loaded, so theirs
+    // are made first.
+    Display::RequireOne();
+    StartPainters();
+    std::future<void> threadsMade = handover.threadsMade.get_future();
     std::future<std::unique_ptr<Session>> preparing =
-        std::async(std::launch::async, [&options, &calendar] { return PrepareSession(options, calendar); });
-    Display display({.title = "Brackwell",
-                     .width = screen.width,
-                     .height = screen.height,
-                     .fullscreen = options.fullscreen});
-    std::unique_ptr<AudioOutput> speakers;  // outlives the game, but is opened only once that has started
+        std::async(std::launch::async, [&] { return PrepareSession(options, calendar, clock, handover); });
+    threadsMade.wait();
+    Display display = [&] {
+        const Keep keep{handover.windowOpen};
+        return Display({.title = "Brackwell",
+                        .width = screen.width,
+                        .height = screen.height,
+                        .fullscreen = options.fullscreen});
+    }();
+    std::unique_ptr<AudioOutput> speakers;  // outlives the game
     const std::unique_ptr<Session> session = AwaitSession(preparing, display);
 
-    speakers = OpenSpeakers();
-    Mixer::Main().output = speakers.get();
-    Log::Guard([&display] { display.SetIcon(Sprite::Named("loading/emblem")); });
-    RunUntilEnded(*session, display, afterFrame);
+    // The sound and the window's icon wait until the first frame is out.
+    RunUntilEnded(*session, display, clock, [&, first = true]() mutable {
+        if (afterFrame) afterFrame();
+        if (!std::exchange(first, false)) return;
+        speakers = OpenSpeakers();
+        Mixer::Main().output = speakers.get();
+        Log::Guard([&display] { display.SetIcon(Sprite::Named("loading/emblem")); });
+    });
 }
 
 }  // namespace VEY::Brackwell

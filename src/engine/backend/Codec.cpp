@@ -48,6 +48,11 @@ public:
         wakeUp_.notify_all();
     }
 
+    void StartAll() {
+        const std::scoped_lock lock(mutex_);
+        while (threads_.size() < MostThreads()) threads_.emplace_back([this] { Work(); });
+    }
+
     std::future<Bitmap> Add(std::function<Bitmap()> paint, std::size_t bytes) {
         Task task{std::packaged_task<Bitmap()>(std::move(paint)), bytes};
         std::future<Bitmap> result = task.paint.get_future();
@@ -122,6 +127,10 @@ Bitmap DecodePicture(std::string_view bytes) {
     if (std::optional<Bitmap> decoded = DecodePngOrJpeg(bytes)) return std::move(*decoded);
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     return Sdl::ToBitmap(*Sdl::Own(IMG_Load_RW(stream, SDL_TRUE), "Cannot decode a picture"));
+}
+
+void StartPainters() {
+    Painters::Shared().StartAll();
 }
 
 std::future<Bitmap> PaintAside(std::function<Bitmap()> paint, std::size_t bytes) {

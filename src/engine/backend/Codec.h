@@ -11,6 +11,9 @@ namespace VEY {
 
 /// From the bytes of a PNG or JPEG file. Throws when they are damaged.
 Bitmap DecodePicture(std::string_view bytes);
+/// Makes every thread that `PaintAside` may use now, rather than on demand: a thread cannot start while a
+/// library is being loaded, as the graphics driver is when a window opens.
+void StartPainters();
 /// Runs `paint` on one of a few threads kept for decoding, so that several pictures are made at once and
 /// while the game goes on, as many as `bytes`, its picture's size, allows. `paint` must not touch the world,
 /// which may change meanwhile, nor wait for another painting.

@@ -19,6 +19,15 @@ bool IsSet(const char* variable) {
     return value && *value;
 }
 
+/// The drivers that SDL is to try, or none where it is told elsewhere. Left to itself, SDL falls back to a
+/// window that nobody can see.
+const char* OnScreenDrivers() {
+    if (IsSet("SDL_VIDEODRIVER")) return nullptr;
+    const bool x11 = IsSet("DISPLAY"), wayland = IsSet("WAYLAND_DISPLAY");
+    if (!x11 && !wayland) throw std::runtime_error(kNoDisplay);
+    return !wayland ? "x11" : x11 ? "x11,wayland" : "wayland";
+}
+
 class Video {
 public:
     explicit Video(bool offscreen) {
@@ -26,11 +35,8 @@ public:
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
             // Nobody would read the quit event that SDL makes of an interrupt.
             SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        } else if (!IsSet("SDL_VIDEODRIVER")) {
-            // Left to itself, SDL falls back to a window that nobody can see.
-            const bool x11 = IsSet("DISPLAY"), wayland = IsSet("WAYLAND_DISPLAY");
-            if (!x11 && !wayland) throw std::runtime_error(kNoDisplay);
-            SDL_SetHint(SDL_HINT_VIDEODRIVER, !wayland ? "x11" : x11 ? "x11,wayland" : "wayland");
+        } else if (const char* drivers = OnScreenDrivers()) {
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers);
         }
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -137,6 +143,10 @@ Display::Display(const Options& options) : parts_(std::make_unique<Parts>(option
 }
 
 Display::~Display() = default;
+
+void Display::RequireOne() {
+    OnScreenDrivers();
+}
 
 bool Display::Draw() {
     Parts& parts = *parts_;

@@ -25,6 +25,8 @@ public:
 
     /// Throws, with one line for the player, when there is no display.
     explicit Display(const Options& options);
+    /// The same, for a window that is on screen, without opening it.
+    static void RequireOne();
     ~Display();
 
     /// Shows the world as it is now, waiting for the monitor. Returns false at once, having drawn nothing,

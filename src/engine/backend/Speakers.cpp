@@ -9,8 +9,41 @@
 #include <optional>
 #include <utility>
 
+#include "engine/core/Log.h"
+#include "linking/SharedLibrary.h"
+
 namespace VEY {
 namespace {
+
+/// The part of SDL_mixer that the game uses, loaded when the speakers are opened, after the first frame.
+struct MixerLibrary {
+    SharedLibrary library{"libSDL2_mixer-2.0.so.0"};
+    decltype(&Mix_Init) init = library.Find<decltype(Mix_Init)>("Mix_Init");
+    decltype(&Mix_Quit) quit = library.Find<decltype(Mix_Quit)>("Mix_Quit");
+    decltype(&Mix_OpenAudio) openAudio = library.Find<decltype(Mix_OpenAudio)>("Mix_OpenAudio");
+    decltype(&Mix_CloseAudio) closeAudio = library.Find<decltype(Mix_CloseAudio)>("Mix_CloseAudio");
+    decltype(&Mix_AllocateChannels) allocateChannels =
+        library.Find<decltype(Mix_AllocateChannels)>("Mix_AllocateChannels");
+    decltype(&Mix_LoadWAV_RW) loadWav = library.Find<decltype(Mix_LoadWAV_RW)>("Mix_LoadWAV_RW");
+    decltype(&Mix_FreeChunk) freeChunk = library.Find<decltype(Mix_FreeChunk)>("Mix_FreeChunk");
+    decltype(&Mix_LoadMUS_RW) loadMusic = library.Find<decltype(Mix_LoadMUS_RW)>("Mix_LoadMUS_RW");
+    decltype(&Mix_FreeMusic) freeMusic = library.Find<decltype(Mix_FreeMusic)>("Mix_FreeMusic");
+    decltype(&Mix_PlayChannelTimed) playChannel =
+        library.Find<decltype(Mix_PlayChannelTimed)>("Mix_PlayChannelTimed");
+    decltype(&Mix_HaltChannel) haltChannel = library.Find<decltype(Mix_HaltChannel)>("Mix_HaltChannel");
+    decltype(&Mix_Playing) playing = library.Find<decltype(Mix_Playing)>("Mix_Playing");
+    decltype(&Mix_Volume) volume = library.Find<decltype(Mix_Volume)>("Mix_Volume");
+    decltype(&Mix_SetPanning) setPanning = library.Find<decltype(Mix_SetPanning)>("Mix_SetPanning");
+    decltype(&Mix_PlayMusic) playMusic = library.Find<decltype(Mix_PlayMusic)>("Mix_PlayMusic");
+    decltype(&Mix_PlayingMusic) playingMusic = library.Find<decltype(Mix_PlayingMusic)>("Mix_PlayingMusic");
+    decltype(&Mix_VolumeMusic) volumeMusic = library.Find<decltype(Mix_VolumeMusic)>("Mix_VolumeMusic");
+};
+
+/// Throws `std::runtime_error` when the library cannot be loaded.
+const MixerLibrary& Mix() {
+    static const MixerLibrary mixer;
+    return mixer;
+}
 
 constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 1024;
@@ -28,7 +61,7 @@ SDL_RWops* Reader(const std::string& bytes) {
 }
 
 Chunk Decode(const Encoded& encoded) {
-    return {Mix_LoadWAV_RW(Reader(*encoded), SDL_TRUE), Mix_FreeChunk};
+    return {Mix().loadWav(Reader(*encoded), SDL_TRUE), [](Mix_Chunk* chunk) { Mix().freeChunk(chunk); }};
 }
 
 int MixerVolume(float gain) {
@@ -37,24 +70,24 @@ int MixerVolume(float gain) {
 
 void SetChannelLevels(int channel, AudioOutput::Levels levels) {
     const auto side = [](float away) { return static_cast<Uint8>(255 * std::min(1.f, 1 - away)); };
-    Mix_Volume(channel, MixerVolume(levels.gain));
-    Mix_SetPanning(channel, side(levels.pan), side(-levels.pan));
+    Mix().volume(channel, MixerVolume(levels.gain));
+    Mix().setPanning(channel, side(levels.pan), side(-levels.pan));
 }
 
 class Speakers final : public AudioOutput {
 public:
     ~Speakers() override {
-        Mix_HaltChannel(-1);
+        Mix().haltChannel(-1);
         stream_.reset();
         voices_.clear();
         decoded_.clear();
-        Mix_CloseAudio();
-        Mix_Quit();
+        Mix().closeAudio();
+        Mix().quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
     void Start(VoiceId id, const AudioClip& clip, bool loop, Levels levels) override {
-        if (clip.Length() >= kShortestStreamed && levels.pan == 0 && !Mix_PlayingMusic()) {
+        if (clip.Length() >= kShortestStreamed && levels.pan == 0 && !Mix().playingMusic()) {
             StartStream(id, clip.Encoded(), loop, levels);
         } else {
             voices_[id] = {Decoded(clip), loop, levels};
@@ -62,7 +95,7 @@ public:
     }
 
     void Adjust(VoiceId id, Levels levels) override {
-        if (stream_ && stream_->id == id) Mix_VolumeMusic(MixerVolume(levels.gain));
+        if (stream_ && stream_->id == id) Mix().volumeMusic(MixerVolume(levels.gain));
         const auto voice = voices_.find(id);
         if (voice == voices_.end()) return;
         voice->second.levels = levels;
@@ -72,7 +105,7 @@ public:
     void Stop(VoiceId id) override {
         if (stream_ && stream_->id == id) stream_.reset();
         const auto voice = voices_.extract(id);
-        if (voice && voice.mapped().channel) Mix_HaltChannel(*voice.mapped().channel);
+        if (voice && voice.mapped().channel) Mix().haltChannel(*voice.mapped().channel);
     }
 
     void Update() override {
@@ -97,9 +130,11 @@ private:
 
     void StartStream(VoiceId id, const Encoded& encoded, bool loop, Levels levels) {
         stream_.reset();
-        stream_ = {id, encoded, {Mix_LoadMUS_RW(Reader(*encoded), SDL_TRUE), Mix_FreeMusic}};
-        Mix_VolumeMusic(MixerVolume(levels.gain));
-        if (stream_->music) Mix_PlayMusic(stream_->music.get(), loop ? -1 : 1);
+        stream_ = {id, encoded, {Mix().loadMusic(Reader(*encoded), SDL_TRUE), [](Mix_Music* music) {
+                                     Mix().freeMusic(music);
+                                 }}};
+        Mix().volumeMusic(MixerVolume(levels.gain));
+        if (stream_->music) Mix().playMusic(stream_->music.get(), loop ? -1 : 1);
     }
 
     std::shared_future<Chunk> Decoded(const AudioClip& clip) {
@@ -115,13 +150,13 @@ private:
 
     // Starts a voice whose samples have arrived. False once it has ended, or cannot be played.
     bool Continue(Voice& voice) {
-        if (voice.channel) return Mix_Playing(*voice.channel);
+        if (voice.channel) return Mix().playing(*voice.channel);
         if (voice.chunk.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return true;
 
         voice.channel = FreeChannel();
         if (!voice.channel || !voice.chunk.get()) return false;
         SetChannelLevels(*voice.channel, voice.levels);
-        return Mix_PlayChannel(*voice.channel, voice.chunk.get().get(), voice.loop ? -1 : 0) >= 0;
+        return Mix().playChannel(*voice.channel, voice.chunk.get().get(), voice.loop ? -1 : 0, -1) >= 0;
     }
 
     std::optional<int> FreeChannel() const {
@@ -140,13 +175,19 @@ private:
 }  // namespace
 
 std::unique_ptr<AudioOutput> OpenSpeakers() {
+    try {
+        Mix();
+    } catch (const std::runtime_error& missing) {
+        Log::Write(Severity::Warning, fmt::format("No sound: {}", missing.what()));
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
-    if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0) {
+    if (Mix().openAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    Mix_Init(MIX_INIT_OGG);
-    Mix_AllocateChannels(kChannels);
+    Mix().init(MIX_INIT_OGG);
+    Mix().allocateChannels(kChannels);
     return std::make_unique<Speakers>();
 }
 

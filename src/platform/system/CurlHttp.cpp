@@ -3,19 +3,66 @@
 #include <arpa/inet.h>
 #include <curl/curl.h>
 
+#include "linking/SharedLibrary.h"
+
 namespace VEY::Platform {
 namespace {
 
 constexpr std::size_t kLargestReply = 16 << 20;
 constexpr int kLongestNapMilliseconds = 50;
 
-template <class T, auto Free>
-using Owned = std::unique_ptr<T, std::integral_constant<decltype(Free), Free>>;
+/// The part of libcurl that the game uses, loaded with the first request.
+struct Curl {
+    SharedLibrary library{"libcurl.so.4"};
+    decltype(&curl_easy_init) easyInit = library.Find<decltype(curl_easy_init)>("curl_easy_init");
+    decltype(&curl_easy_cleanup) easyCleanup = library.Find<decltype(curl_easy_cleanup)>("curl_easy_cleanup");
+    decltype(&curl_easy_setopt) easySetopt = library.Find<decltype(curl_easy_setopt)>("curl_easy_setopt");
+    decltype(&curl_easy_getinfo) easyGetinfo = library.Find<decltype(curl_easy_getinfo)>("curl_easy_getinfo");
+    decltype(&curl_easy_strerror) easyStrerror =
+        library.Find<decltype(curl_easy_strerror)>("curl_easy_strerror");
+    decltype(&curl_multi_init) multiInit = library.Find<decltype(curl_multi_init)>("curl_multi_init");
+    decltype(&curl_multi_cleanup) multiCleanup =
+        library.Find<decltype(curl_multi_cleanup)>("curl_multi_cleanup");
+    decltype(&curl_multi_add_handle) multiAddHandle =
+        library.Find<decltype(curl_multi_add_handle)>("curl_multi_add_handle");
+    decltype(&curl_multi_remove_handle) multiRemoveHandle =
+        library.Find<decltype(curl_multi_remove_handle)>("curl_multi_remove_handle");
+    decltype(&curl_multi_perform) multiPerform =
+        library.Find<decltype(curl_multi_perform)>("curl_multi_perform");
+    decltype(&curl_multi_info_read) multiInfoRead =
+        library.Find<decltype(curl_multi_info_read)>("curl_multi_info_read");
+    decltype(&curl_multi_poll) multiPoll = library.Find<decltype(curl_multi_poll)>("curl_multi_poll");
+    decltype(&curl_slist_append) slistAppend = library.Find<decltype(curl_slist_append)>("curl_slist_append");
+    decltype(&curl_slist_free_all) slistFreeAll =
+        library.Find<decltype(curl_slist_free_all)>("curl_slist_free_all");
+    decltype(&curl_url) url = library.Find<decltype(curl_url)>("curl_url");
+    decltype(&curl_url_cleanup) urlCleanup = library.Find<decltype(curl_url_cleanup)>("curl_url_cleanup");
+    decltype(&curl_url_get) urlGet = library.Find<decltype(curl_url_get)>("curl_url_get");
+    decltype(&curl_url_set) urlSet = library.Find<decltype(curl_url_set)>("curl_url_set");
+    decltype(&curl_free) free = library.Find<decltype(curl_free)>("curl_free");
+};
+
+/// Throws `std::runtime_error` when the library cannot be loaded; a later call tries again.
+const Curl& Lib() {
+    static const Curl curl;
+    return curl;
+}
+
+template <auto Release>
+struct Releaser {
+    template <class T>
+    void operator()(T* held) const {
+        (Lib().*Release)(held);
+    }
+};
+
+template <class T, auto Release>
+using Owned = std::unique_ptr<T, Releaser<Release>>;
 
 std::string PartOf(CURLU* url, CURLUPart part) {
     char* text = nullptr;
-    if (curl_url_get(url, part, &text, 0) != CURLUE_OK) return {};
-    return Owned<char, curl_free>(text).get();
+    if (Lib().urlGet(url, part, &text, 0) != CURLUE_OK) return {};
+    return Owned<char, &Curl::free>(text).get();
 }
 
 bool IsLoopback(const std::string& host) {
@@ -37,7 +84,7 @@ std::string Wording(CURLcode code) {
         case CURLE_WRITE_ERROR: return "The reply is too large";
         case CURLE_URL_MALFORMAT: return "Malformed address";
         case CURLE_UNSUPPORTED_PROTOCOL: return "Only https is allowed, and http to this machine";
-        default: return curl_easy_strerror(code);
+        default: return Lib().easyStrerror(code);
     }
 }
 
@@ -45,20 +92,20 @@ std::string Wording(CURLcode code) {
 
 struct CurlHttp::Session {
     // The first handle starts the library, which then stays for the life of the process.
-    Owned<CURL, curl_easy_cleanup> starter{curl_easy_init()};
-    Owned<CURLM, curl_multi_cleanup> multi{curl_multi_init()};
+    Owned<CURL, &Curl::easyCleanup> starter{Lib().easyInit()};
+    Owned<CURLM, &Curl::multiCleanup> multi{Lib().multiInit()};
     // The empty "Expect" saves a round trip before a large body.
-    Owned<curl_slist, curl_slist_free_all> postHeaders{
-        curl_slist_append(curl_slist_append(nullptr, "Content-Type: application/octet-stream"), "Expect:")};
+    Owned<curl_slist, &Curl::slistFreeAll> postHeaders{
+        Lib().slistAppend(Lib().slistAppend(nullptr, "Content-Type: application/octet-stream"), "Expect:")};
 };
 
 class CurlHttp::Transfer {
 public:
     Transfer(Session& session, HttpRequest request) : session_(session), request_(std::move(request)) {
         Configure();
-        curl_multi_add_handle(session_.multi.get(), easy_.get());
+        Lib().multiAddHandle(session_.multi.get(), easy_.get());
     }
-    ~Transfer() { curl_multi_remove_handle(session_.multi.get(), easy_.get()); }
+    ~Transfer() { Lib().multiRemoveHandle(session_.multi.get(), easy_.get()); }
 
     const WebRequest& Result() const { return result_; }
     bool Uses(const CURL* easy) const { return easy == easy_.get(); }
@@ -67,8 +114,8 @@ public:
         if (code != CURLE_OK) return result_.Fail(Wording(code));
         long status = 0;
         const char* contentType = nullptr;
-        curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
-        curl_easy_getinfo(easy_.get(), CURLINFO_CONTENT_TYPE, &contentType);
+        Lib().easyGetinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
+        Lib().easyGetinfo(easy_.get(), CURLINFO_CONTENT_TYPE, &contentType);
         result_.Finish({static_cast<int>(status), contentType ? contentType : "", std::move(received_)},
                        StatusError(static_cast<int>(status)));
     }
@@ -76,12 +123,12 @@ public:
 private:
     template <class Value>
     void Set(CURLoption option, Value value) {
-        curl_easy_setopt(easy_.get(), option, value);
+        Lib().easySetopt(easy_.get(), option, value);
     }
 
     // The address is judged as libcurl itself parses it, so that no odd spelling can slip past.
     void Configure() {
-        if (curl_url_set(url_.get(), CURLUPART_URL, request_.url.c_str(), 0) == CURLUE_OK) {
+        if (Lib().urlSet(url_.get(), CURLUPART_URL, request_.url.c_str(), 0) == CURLUE_OK) {
             Set(CURLOPT_CURLU, url_.get());
         }
         const bool local = IsLoopback(PartOf(url_.get(), CURLUPART_HOST));
@@ -112,23 +159,30 @@ private:
     HttpRequest request_;
     WebRequest result_;
     Bytes received_;
-    Owned<CURLU, curl_url_cleanup> url_{curl_url()};
-    Owned<CURL, curl_easy_cleanup> easy_{curl_easy_init()};
+    Owned<CURLU, &Curl::urlCleanup> url_{Lib().url()};
+    Owned<CURL, &Curl::easyCleanup> easy_{Lib().easyInit()};
 };
 
-CurlHttp::CurlHttp() : session_(std::make_unique<Session>()) {}
+CurlHttp::CurlHttp() = default;
 
 CurlHttp::~CurlHttp() = default;
 
 WebRequest CurlHttp::Send(HttpRequest request) {
+    try {
+        if (!session_) session_ = std::make_unique<Session>();
+    } catch (const std::runtime_error& missing) {
+        WebRequest failed;
+        failed.Fail(missing.what());
+        return failed;
+    }
     return transfers_.emplace_back(std::make_unique<Transfer>(*session_, std::move(request)))->Result();
 }
 
 void CurlHttp::Poll() {
     if (transfers_.empty()) return;
     int count = 0;
-    curl_multi_perform(session_->multi.get(), &count);
-    while (const CURLMsg* message = curl_multi_info_read(session_->multi.get(), &count)) {
+    Lib().multiPerform(session_->multi.get(), &count);
+    while (const CURLMsg* message = Lib().multiInfoRead(session_->multi.get(), &count)) {
         for (const auto& transfer : transfers_) {
             if (transfer->Uses(message->easy_handle)) transfer->Finish(message->data.result);
         }
@@ -141,7 +195,7 @@ bool CurlHttp::WaitUntilIdle(std::chrono::milliseconds limit) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     for (Poll(); !transfers_.empty(); Poll()) {
         if (std::chrono::steady_clock::now() >= deadline) return false;
-        curl_multi_poll(session_->multi.get(), nullptr, 0, kLongestNapMilliseconds, nullptr);
+        Lib().multiPoll(session_->multi.get(), nullptr, 0, kLongestNapMilliseconds, nullptr);
     }
     return true;
 }

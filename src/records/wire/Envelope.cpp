@@ -1,5 +1,8 @@
 #include <fmt/format.h>
 #include <lz4.h>
+#include <pthread.h>
+
+#include <memory>
 
 #include "records/Serializer.h"
 #include "records/wire/Reader.h"
@@ -17,6 +20,25 @@ constexpr std::size_t kScratchSize = 65'809;
 
 // Each further byte of a block lengthens a match by this much at most.
 constexpr std::size_t kGreatestExpansion = 255;
+
+void DeleteScratch(void* scratch) {
+    std::unique_ptr<Bytes>(static_cast<Bytes*>(scratch)).reset();
+}
+
+/// The calling thread's own buffer, kept by a thread key rather than `thread_local`: registering that one's
+/// clean-up takes the loader's lock, and so waits for any library being loaded meanwhile, as the graphics
+/// driver is while the game starts.
+Bytes& ThreadScratch() {
+    static const pthread_key_t key = [] {
+        pthread_key_t made{};
+        if (pthread_key_create(&made, DeleteScratch) != 0) throw std::bad_alloc();
+        return made;
+    }();
+    if (void* kept = pthread_getspecific(key)) return *static_cast<Bytes*>(kept);
+    auto scratch = std::make_unique<Bytes>(kScratchSize);
+    if (pthread_setspecific(key, scratch.get()) != 0) throw std::bad_alloc();
+    return *scratch.release();  // the key owns it now
+}
 
 }  // namespace
 
@@ -58,7 +80,7 @@ ByteView PlainWithin(ByteView payload, Bytes& large, std::size_t largest) {
     const auto size = static_cast<std::size_t>(plainSize);
     if (size > largest) throw TooLargeError(fmt::format("an envelope of {} plain bytes", size));
 
-    thread_local Bytes scratch(kScratchSize);
+    Bytes& scratch = ThreadScratch();
     if (size > scratch.size()) large.resize(size);
     const std::span<std::uint8_t> plain = std::span(size > scratch.size() ? large : scratch).first(size);
     // This also fails unless the block is used up to its last byte.
