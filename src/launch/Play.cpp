@@ -125,9 +125,9 @@ void Play(LaunchOptions options, const std::function<void()>& afterFrame) {
     FrameClock clock;
     Handover handover;
     // The graphics driver takes a while to open the window: the game, its server, the first scene's pictures
-    // and its loading get ready meanwhile. No thread can start while the driver is being loaded, so theirs
-    // are made first.
-    Display::RequireOne();
+    // and its loading get ready meanwhile. The video system comes before any of their threads, and those are
+    // made before the driver is loaded, since no thread can start while it is.
+    const VideoSystem video;
     StartPainters();
     std::future<void> threadsMade = handover.threadsMade.get_future();
     std::future<std::unique_ptr<Session>> preparing =

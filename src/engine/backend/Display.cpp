@@ -28,26 +28,27 @@ const char* OnScreenDrivers() {
     return !wayland ? "x11" : x11 ? "x11,wayland" : "wayland";
 }
 
-class Video {
-public:
-    explicit Video(bool offscreen) {
-        if (offscreen) {
-            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-            // Nobody would read the quit event that SDL makes of an interrupt.
-            SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        } else if (const char* drivers = OnScreenDrivers()) {
-            SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers);
-        }
-        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Sdl::Fail(kNoDisplay);
+}  // namespace
+
+VideoSystem::VideoSystem(bool offscreen) {
+    if (offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // Nobody would read the quit event that SDL makes of an interrupt.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else if (const char* drivers = OnScreenDrivers()) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers);
     }
-    Video(const Video&) = delete;
-    ~Video() {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    }
-};
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Sdl::Fail(kNoDisplay);
+}
+
+VideoSystem::~VideoSystem() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+}
+
+namespace {
 
 Sdl::Owned<SDL_Window> OpenWindow(const Display::Options& options) {
     Uint32 flags = options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -124,7 +125,7 @@ struct Display::Parts {
         cursor = std::move(made);
     }
 
-    Video video;
+    VideoSystem video;
     Sdl::Owned<SDL_Window> window;
     Sdl::Owned<SDL_Renderer> renderer;
     Painter painter;
@@ -143,10 +144,6 @@ Display::Display(const Options& options) : parts_(std::make_unique<Parts>(option
 }
 
 Display::~Display() = default;
-
-void Display::RequireOne() {
-    OnScreenDrivers();
-}
 
 bool Display::Draw() {
     Parts& parts = *parts_;

@@ -11,6 +11,17 @@ namespace VEY {
 
 class Sprite;
 
+/// SDL's video system, which a window needs. Starting it may run a helper program, which is safe only while
+/// the program has no other threads, so a program with threads starts it first. Throws, with one line for
+/// the player, when there is no display.
+class VideoSystem {
+public:
+    explicit VideoSystem(bool offscreen = false);
+    VideoSystem(const VideoSystem&) = delete;
+    VideoSystem& operator=(const VideoSystem&) = delete;
+    ~VideoSystem();
+};
+
 /// The window, which shows the current world. It may outlive that world and go on to show another.
 class Display {
 public:
@@ -25,8 +36,6 @@ public:
 
     /// Throws, with one line for the player, when there is no display.
     explicit Display(const Options& options);
-    /// The same, for a window that is on screen, without opening it.
-    static void RequireOne();
     ~Display();
 
     /// Shows the world as it is now, waiting for the monitor. Returns false at once, having drawn nothing,
