@@ -7,6 +7,8 @@
 #include "app/audio/AudioManager.h"
 #include "app/loaders/EpisodeLoader.h"
 #include "app/loaders/MainLoader.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Shares.h"
 #include "play/PlayScript.h"
 #include "progress/Api.h"
 #include "ui/GUIControllerScript.h"
@@ -76,13 +78,24 @@ Routine OnMainDataLoadedCourutine(Bytes data) {
     });
 }
 
+/// The size at which a picture that covers the screen, as a play background does, is kept.
+PictureSize CoveringTheScreen(PictureSize whole) {
+    if (!Shares::IsLarge(whole)) return whole;
+    const Vec2 screen = Camera::Main().screenSize;
+    const float texelsPerPixel = std::min(static_cast<float>(whole.width) / std::max(screen.x, 1.f),
+                                          static_cast<float>(whole.height) / std::max(screen.y, 1.f));
+    return Shares::SizeAt(whole, Shares::For(texelsPerPixel));
+}
+
 }  // namespace
 
 void GameAssetsScript::OnFileLoaded(const StreamedFile& file) {
     const auto picture = [&file] { return Texture::FromEncoded(file.bytes); };
     switch (file.type) {
         case FileType::EpisodeBook: return OnEpisodeBookLoaded(file.EpisodeId(), picture());
-        case FileType::EpisodeGameplayBG: return OnEpisodeGameplayBGLoaded(file.EpisodeId(), picture());
+        case FileType::EpisodeGameplayBG:
+            return OnEpisodeGameplayBGLoaded(file.EpisodeId(),
+                                             Texture::FromEncoded(file.bytes, CoveringTheScreen));
         case FileType::EpisodeOverlay:
             return OnOverlayPartLoaded(file.EpisodeId(), overlay_.ColorData, picture());
         case FileType::EpisodeOverlayAlpha:

@@ -123,8 +123,8 @@ private:
 
 }  // namespace
 
-Bitmap DecodePicture(std::string_view bytes) {
-    if (std::optional<Bitmap> decoded = DecodePngOrJpeg(bytes)) return std::move(*decoded);
+Bitmap DecodePicture(std::string_view bytes, PictureSize most) {
+    if (std::optional<Bitmap> decoded = DecodePngOrJpeg(bytes, most)) return std::move(*decoded);
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     return Sdl::ToBitmap(*Sdl::Own(IMG_Load_RW(stream, SDL_TRUE), "Cannot decode a picture"));
 }

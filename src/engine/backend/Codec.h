@@ -6,11 +6,13 @@
 #include <string_view>
 
 #include "engine/graphics/Bitmap.h"
+#include "engine/graphics/PictureSize.h"
 
 namespace VEY {
 
-/// From the bytes of a PNG or JPEG file. Throws when they are damaged.
-Bitmap DecodePicture(std::string_view bytes);
+/// From the bytes of a PNG or JPEG file, whole or, where the file allows, smaller but still as large as
+/// `most`. Throws when they are damaged.
+Bitmap DecodePicture(std::string_view bytes, PictureSize most = PictureSize::Largest());
 /// Makes every thread that `PaintAside` may use now, rather than on demand: a thread cannot start while a
 /// library is being loaded, as the graphics driver is when a window opens.
 void StartPainters();

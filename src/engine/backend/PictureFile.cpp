@@ -5,6 +5,7 @@
 #include <jpeglib.h>
 #include <png.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <stdexcept>
 #include <string>
@@ -48,8 +49,21 @@ struct JpegErrors {
     std::longjmp(errors->back, 1);
 }
 
+/// The smallest of libjpeg's scales, in eighths, at which the picture is still as large as `most`.
+void ScaleToAtLeast(jpeg_decompress_struct& info, PictureSize most) {
+    constexpr unsigned kEighths = 8;
+    info.scale_denom = kEighths;
+    for (info.scale_num = 1; info.scale_num < kEighths; ++info.scale_num) {
+        jpeg_calc_output_dimensions(&info);
+        if (static_cast<int>(info.output_width) >= std::min(most.width, static_cast<int>(info.image_width)) &&
+            static_cast<int>(info.output_height) >=
+                std::min(most.height, static_cast<int>(info.image_height)))
+            return;
+    }
+}
+
 /// Only plain objects live here, since a jump out of it skips destructors; `bitmap` is the caller's.
-bool ReadJpeg(std::string_view bytes, JpegErrors& errors, Bitmap& bitmap) {
+bool ReadJpeg(std::string_view bytes, PictureSize most, JpegErrors& errors, Bitmap& bitmap) {
     jpeg_decompress_struct info{};
     info.err = jpeg_std_error(&errors.manager);
     errors.manager.error_exit = LeaveJpeg;
@@ -61,6 +75,7 @@ bool ReadJpeg(std::string_view bytes, JpegErrors& errors, Bitmap& bitmap) {
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
     jpeg_read_header(&info, TRUE);
     info.out_color_space = JCS_EXT_RGBA;
+    ScaleToAtLeast(info, most);
     jpeg_start_decompress(&info);
     bitmap = Bitmap(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
     const std::size_t stride = static_cast<std::size_t>(bitmap.width) * kRgbaChannels;
@@ -74,19 +89,19 @@ bool ReadJpeg(std::string_view bytes, JpegErrors& errors, Bitmap& bitmap) {
     return true;
 }
 
-Bitmap DecodeJpeg(std::string_view bytes) {
+Bitmap DecodeJpeg(std::string_view bytes, PictureSize most) {
     JpegErrors errors;
     Bitmap bitmap;
-    if (!ReadJpeg(bytes, errors, bitmap))
+    if (!ReadJpeg(bytes, most, errors, bitmap))
         throw std::runtime_error(std::string("Cannot decode a picture: ") + errors.message);
     return bitmap;
 }
 
 }  // namespace
 
-std::optional<Bitmap> DecodePngOrJpeg(std::string_view bytes) {
+std::optional<Bitmap> DecodePngOrJpeg(std::string_view bytes, PictureSize most) {
     if (bytes.starts_with(kPngSignature)) return DecodePng(bytes);
-    if (bytes.starts_with(kJpegSignature)) return DecodeJpeg(bytes);
+    if (bytes.starts_with(kJpegSignature)) return DecodeJpeg(bytes, most);
     return std::nullopt;
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/backend/Codec.h"
 #include "engine/core/Log.h"
+#include "engine/graphics/Shares.h"
 #include "engine/graphics/Sprite.h"
 
 namespace VEY {
@@ -16,42 +17,29 @@ namespace {
 constexpr int kPageSide = 1024;
 constexpr std::size_t kMostPages = 8;
 constexpr int kLongestPackedSide = 320;
-/// A smaller picture may be halved where it is drawn small, against shimmering. A larger one is kept at the
-/// share of its size that the screen shows, in a few steps, so that a window that grows as it opens seldom
-/// needs its pictures decoded again; it never gives back detail once it has it.
-constexpr int kLongestHalvedSide = 640;
-constexpr std::array<int, 3> kShares{3, 4, 5};
-constexpr int kWholeShare = 6;
-/// A share is taken that shows a picture this much larger than it is, which nobody sees.
-constexpr float kUnseenStretch = 1.05f;
 constexpr Uint64 kIdleTicksBeforeRelease = 3000;
 /// Where textures live in the game's own memory, as with a software renderer, pictures of a screen that is
 /// gone would otherwise stay beside those of the next one. A few book pages are kept, for turning back,
 /// unless the frame brings more than that: a new screen.
 constexpr std::size_t kMostIdleBytes = 16 << 20;
 
-bool IsLarge(const Texture& texture) {
-    return std::max(texture.Width(), texture.Height()) > kLongestHalvedSide;
-}
+using Shares::kWhole;
 
-int ShareFor(float texelsPerPixel) {
-    for (const int share : kShares) {
-        if (static_cast<float>(share) * texelsPerPixel * kUnseenStretch >= kWholeShare) return share;
-    }
-    return kWholeShare;
+bool IsLarge(const Texture& texture) {
+    return Shares::IsLarge({texture.Width(), texture.Height()});
 }
 
 int Shared(int pixels, int share) {
-    return std::max(1, (pixels * share + kWholeShare - 1) / kWholeShare);
+    return Shares::Of(pixels, share);
 }
 
 /// What a bitmap made of the texture comes to.
 int ShareOf(const Texture& texture, int width) {
-    if (!IsLarge(texture)) return kWholeShare;
-    for (const int share : kShares) {
+    if (!IsLarge(texture)) return kWhole;
+    for (const int share : Shares::kSteps) {
         if (Shared(texture.Width(), share) >= width) return share;
     }
-    return kWholeShare;
+    return kWhole;
 }
 
 PictureSize SizeAt(const Texture& texture, int share) {
@@ -85,7 +73,7 @@ TextureCache::Form TextureCache::FormOf(const Texture& texture, const Use& use) 
     return {.key = texture.Stamp() << 4 | static_cast<unsigned>(halvings << 1 | use.greyed),
             .greyed = use.greyed,
             .halvings = halvings,
-            .share = large ? ShareFor(use.texelsPerPixel) : kWholeShare};
+            .share = large ? Shares::For(use.texelsPerPixel) : kWhole};
 }
 
 TextureCache::Placement TextureCache::Place(const Texture& texture, const Use& use) {
@@ -130,7 +118,7 @@ void TextureCache::BeginFrame(const DrawList& list) {
     frameShares_.clear();
     remaking_ = false;
     for (const auto& [texture, form] : uses) {
-        if (form.share == kWholeShare) continue;
+        if (form.share == kWhole) continue;
         int& share = frameShares_[form.key];
         share = std::max(share, form.share);
     }

@@ -20,9 +20,10 @@ Sprite ReadSprite(const std::string& name, const nlohmann::json& entry) {
     const std::array<float, 4> border = entry.at("border");
     const std::string file = entry.at("file").get<std::string>().substr(kResourcesPrefix.size());
     // The path is fixed now, since the picture may be decoded on a worker while the world changes.
-    const Texture texture(pixels[0], pixels[1], [file, place = World::Current().ResourcePath(file)] {
-        return DecodePicture(World::ReadResourceAt(place, file));
-    });
+    const Texture texture(pixels[0], pixels[1],
+                          [file, place = World::Current().ResourcePath(file)](PictureSize most) {
+                              return DecodePicture(World::ReadResourceAt(place, file), most);
+                          });
     return Sprite({.name = name,
                    .texture = texture,
                    .size = pair("size"),

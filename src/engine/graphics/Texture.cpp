@@ -39,26 +39,30 @@ struct Texture::Picture {
     std::mutex mutex;
     int width;
     int height;
-    std::function<Bitmap()> paint;
+    std::function<Bitmap(PictureSize)> paint;
     std::uint64_t stamp = NewStamp();
     std::future<Bitmap> ahead;
 };
 
 Texture::Texture(int width, int height, std::function<Bitmap()> paint)
+    : Texture(width, height, [paint = std::move(paint)](PictureSize) { return paint(); }) {}
+
+Texture::Texture(int width, int height, std::function<Bitmap(PictureSize most)> paint)
     : picture_(std::make_shared<Picture>()) {
     picture_->width = width;
     picture_->height = height;
     picture_->paint = std::move(paint);
 }
 
-Texture Texture::FromEncoded(std::span<const std::uint8_t> bytes) {
+Texture Texture::FromEncoded(std::span<const std::uint8_t> bytes,
+                             const std::function<PictureSize(PictureSize whole)>& ahead) {
     const auto [width, height] = PictureSize::Read(bytes);
     const auto file =
         std::make_shared<const std::string>(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    Texture texture(width, height, [file] { return DecodePicture(*file); });
+    Texture texture(width, height, [file](PictureSize most) { return DecodePicture(*file, most); });
     // A file is read because it is about to be shown, such as the page that a turn of the book brings: the
     // frame that shows it then has only to upload it.
-    texture.DecodeAhead();
+    texture.DecodeAhead(ahead ? ahead({width, height}) : PictureSize::Largest());
     return texture;
 }
 
@@ -114,13 +118,13 @@ Vec2 Texture::Size() const {
 }
 
 Bitmap Texture::Pixels() const {
-    return Pixels({std::numeric_limits<int>::max(), std::numeric_limits<int>::max()});
+    return Pixels(PictureSize::Largest());
 }
 
 Bitmap Texture::Pixels(PictureSize most) const {
     if (!picture_) return {};
     std::future<Bitmap> ahead;
-    std::function<Bitmap()> paint;
+    std::function<Bitmap(PictureSize)> paint;
     PictureSize whole;
     {
         const std::scoped_lock lock(picture_->mutex);
@@ -135,12 +139,12 @@ Bitmap Texture::Pixels(PictureSize most) const {
                                   early.height < std::min(most.height, whole.height);
         if (!shrunkTooFar) return early;
     }
-    return Fitted(paint(), most);
+    return Fitted(paint(most), most);
 }
 
 Bitmap Texture::DecodedOrPainted() const {
     std::future<Bitmap> ahead;
-    std::function<Bitmap()> paint;
+    std::function<Bitmap(PictureSize)> paint;
     PictureSize whole;
     {
         const std::scoped_lock lock(picture_->mutex);
@@ -154,11 +158,11 @@ Bitmap Texture::DecodedOrPainted() const {
         Bitmap early = ahead.get();
         if (early.width == whole.width && early.height == whole.height) return early;
     }
-    return paint();
+    return paint(PictureSize::Largest());
 }
 
 void Texture::DecodeAhead() const {
-    DecodeAhead({std::numeric_limits<int>::max(), std::numeric_limits<int>::max()});
+    DecodeAhead(PictureSize::Largest());
 }
 
 void Texture::DecodeAhead(PictureSize most) const {
@@ -166,7 +170,7 @@ void Texture::DecodeAhead(PictureSize most) const {
     const std::scoped_lock lock(picture_->mutex);
     if (!picture_->ahead.valid())
         picture_->ahead =
-            PaintAside([paint = picture_->paint, most] { return Fitted(paint(), most); },
+            PaintAside([paint = picture_->paint, most] { return Fitted(paint(most), most); },
                        static_cast<std::size_t>(picture_->width) * picture_->height * sizeof(Pixel));
 }
 

@@ -18,9 +18,14 @@ public:
     Texture() = default;
     /// Calls `paint` whenever the pixels are needed.
     Texture(int width, int height, std::function<Bitmap()> paint);
+    /// The same, for a `paint` that is told the largest size wanted, and may make the pixels smaller than
+    /// whole, though not smaller than that.
+    Texture(int width, int height, std::function<Bitmap(PictureSize most)> paint);
 
-    /// From a PNG or JPEG file's bytes. Throws when they are neither, or are cut short.
-    static Texture FromEncoded(std::span<const std::uint8_t> bytes);
+    /// From a PNG or JPEG file's bytes, whose decoding begins at once, at the size that `ahead` gives for the
+    /// picture's whole size. Throws when they are neither, or are cut short.
+    static Texture FromEncoded(std::span<const std::uint8_t> bytes,
+                               const std::function<PictureSize(PictureSize whole)>& ahead = {});
     static Texture FromPixels(Bitmap pixels);
     /// Shows nothing until it is replaced.
     static Texture Blank(int width, int height);

@@ -1,0 +1,50 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/backend/Codec.h"
+#include "engine/graphics/Texture.h"
+#include "support/Folders.h"
+
+namespace VEY {
+namespace {
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return std::move(bytes).str();
+}
+
+// A play background, 1920 x 1080, which is kept at the share that covers the screen.
+class PictureDecoding : public testing::Test {
+protected:
+    const std::string jpeg = ReadFile(kAssetFolder / "episodes/001/Episode001GameplayBG.resource");
+};
+
+TEST_F(PictureDecoding, AJpegIsDecodedSmallerOnlyWhereItStaysAsLargeAsAsked) {
+    const Bitmap whole = DecodePicture(jpeg);
+    ASSERT_EQ(whole.width, 1920);
+    ASSERT_EQ(whole.height, 1080);
+    for (const PictureSize most : {PictureSize{1280, 720}, PictureSize{250, 900}, PictureSize{1919, 1}}) {
+        const Bitmap scaled = DecodePicture(jpeg, most);
+        EXPECT_GE(scaled.width, most.width) << most.width << 'x' << most.height;
+        EXPECT_GE(scaled.height, std::min(most.height, whole.height)) << most.width << 'x' << most.height;
+        EXPECT_LE(scaled.width, whole.width);
+    }
+    EXPECT_LT(DecodePicture(jpeg, {1280, 720}).width, whole.width);
+    EXPECT_EQ(DecodePicture(jpeg, {1920, 1080}).width, whole.width);
+}
+
+TEST_F(PictureDecoding, APictureDecodedAheadSmallerGivesThatSizeAndWholeWhenAskedForIt) {
+    const auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(jpeg.data()), jpeg.size());
+    const Texture texture = Texture::FromEncoded(bytes, [](PictureSize) { return PictureSize{1280, 720}; });
+    const Bitmap ahead = texture.Pixels({1280, 720});
+    EXPECT_EQ(ahead.width, 1280);
+    EXPECT_EQ(ahead.height, 720);
+    EXPECT_EQ(texture.Pixels().width, 1920);
+}
+
+}  // namespace
+}  // namespace VEY
