@@ -78,13 +78,21 @@ Routine OnMainDataLoadedCourutine(Bytes data) {
     });
 }
 
-/// The size at which a picture that covers the screen, as a play background does, is kept.
+/// The size at which a picture drawn `texelsPerPixel` is kept.
+PictureSize KeptAt(PictureSize whole, float texelsPerPixel) {
+    return Shares::IsLarge(whole) ? Shares::SizeAt(whole, Shares::For(texelsPerPixel)) : whole;
+}
+
+/// As a play background is drawn.
 PictureSize CoveringTheScreen(PictureSize whole) {
-    if (!Shares::IsLarge(whole)) return whole;
     const Vec2 screen = Camera::Main().screenSize;
-    const float texelsPerPixel = std::min(static_cast<float>(whole.width) / std::max(screen.x, 1.f),
-                                          static_cast<float>(whole.height) / std::max(screen.y, 1.f));
-    return Shares::SizeAt(whole, Shares::For(texelsPerPixel));
+    return KeptAt(whole, std::min(static_cast<float>(whole.width) / std::max(screen.x, 1.f),
+                                  static_cast<float>(whole.height) / std::max(screen.y, 1.f)));
+}
+
+/// As the play screen's overlay is drawn, from one side of the screen to the other.
+PictureSize SpanningTheScreen(PictureSize whole) {
+    return KeptAt(whole, static_cast<float>(whole.width) / std::max(Camera::Main().screenSize.x, 1.f));
 }
 
 }  // namespace
@@ -97,9 +105,11 @@ void GameAssetsScript::OnFileLoaded(const StreamedFile& file) {
             return OnEpisodeGameplayBGLoaded(file.EpisodeId(),
                                              Texture::FromEncoded(file.bytes, CoveringTheScreen));
         case FileType::EpisodeOverlay:
-            return OnOverlayPartLoaded(file.EpisodeId(), overlay_.ColorData, picture());
+            return OnOverlayPartLoaded(file.EpisodeId(), overlay_.ColorData,
+                                       Texture::FromEncoded(file.bytes, SpanningTheScreen));
         case FileType::EpisodeOverlayAlpha:
-            return OnOverlayPartLoaded(file.EpisodeId(), overlay_.AlphaData, picture());
+            return OnOverlayPartLoaded(file.EpisodeId(), overlay_.AlphaData,
+                                       Texture::FromEncoded(file.bytes, SpanningTheScreen));
         case FileType::EpisodeCardOfLife: return OnEpisodeCardOfLifeLoaded(file.EpisodeId(), picture());
         case FileType::EpisodePreview: return OnEpisodePreviewLoaded(file.EpisodeId(), picture());
         case FileType::OtherSprites: return OnOtherSpriteLoaded(file.identifier, picture());

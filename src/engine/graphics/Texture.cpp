@@ -78,11 +78,13 @@ Texture Texture::Blank(int width, int height) {
 Texture Texture::Cutout(const Texture& colour, const Texture& alpha) {
     if (!colour || colour.Size() != alpha.Size())
         throw std::runtime_error("A picture and its mask differ in size");
-    return {colour.Width(), colour.Height(), [colour, alpha] {
-                Bitmap merged = colour.DecodedOrPainted();
-                const Bitmap mask = alpha.DecodedOrPainted();
-                for (std::size_t i = 0; i < merged.pixels.size(); ++i)
-                    merged.pixels[i].a = mask.pixels.at(i).g;
+    // Both halves come out at the same size, since each is made no larger than `most` along either side.
+    return {colour.Width(), colour.Height(), [colour, alpha](PictureSize most) {
+                Bitmap merged = colour.DecodedOrPainted(most);
+                const Bitmap mask = alpha.DecodedOrPainted(most);
+                if (mask.width != merged.width || mask.height != merged.height)
+                    throw std::runtime_error("A picture and its mask differ in size");
+                for (std::size_t i = 0; i < merged.pixels.size(); ++i) merged.pixels[i].a = mask.pixels[i].g;
                 return merged;
             }};
 }
@@ -142,7 +144,7 @@ Bitmap Texture::Pixels(PictureSize most) const {
     return Fitted(paint(most), most);
 }
 
-Bitmap Texture::DecodedOrPainted() const {
+Bitmap Texture::DecodedOrPainted(PictureSize most) const {
     std::future<Bitmap> ahead;
     std::function<Bitmap(PictureSize)> paint;
     PictureSize whole;
@@ -154,11 +156,12 @@ Bitmap Texture::DecodedOrPainted() const {
         paint = picture_->paint;
         whole = {picture_->width, picture_->height};
     }
+    const PictureSize wanted{std::min(whole.width, most.width), std::min(whole.height, most.height)};
     if (ahead.valid()) {
         Bitmap early = ahead.get();
-        if (early.width == whole.width && early.height == whole.height) return early;
+        if (early.width == wanted.width && early.height == wanted.height) return early;
     }
-    return paint(PictureSize::Largest());
+    return Fitted(paint(most), most);
 }
 
 void Texture::DecodeAhead() const {

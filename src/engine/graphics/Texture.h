@@ -60,8 +60,9 @@ public:
 private:
     struct Picture;
 
-    /// Whole, taking a decoding only if it is done, since a painting must never wait for another.
-    Bitmap DecodedOrPainted() const;
+    /// No larger than `most` along either side, taking a decoding only if it is done, since a painting must
+    /// never wait for another.
+    Bitmap DecodedOrPainted(PictureSize most) const;
 
     std::shared_ptr<Picture> picture_;
 };

@@ -46,5 +46,20 @@ TEST_F(PictureDecoding, APictureDecodedAheadSmallerGivesThatSizeAndWholeWhenAske
     EXPECT_EQ(texture.Pixels().width, 1920);
 }
 
+// The play screen's overlay: a colour picture and a grey one for its alpha, kept at the share the screen
+// shows.
+TEST(Cutout, MergesItsHalvesAtTheSizeAskedFor) {
+    const Texture colour = Texture::FromPixels(Bitmap(1400, 20, {200, 10, 10, 255}));
+    const Texture alpha = Texture::FromPixels(Bitmap(1400, 20, {0, 128, 0, 255}));
+    const Texture overlay = Texture::Cutout(colour, alpha);
+    for (const PictureSize most : {PictureSize{700, 10}, PictureSize::Largest()}) {
+        const Bitmap merged = overlay.Pixels(most);
+        ASSERT_EQ(merged.width, std::min(most.width, 1400));
+        ASSERT_EQ(merged.height, std::min(most.height, 20));
+        EXPECT_EQ(merged.At(merged.width / 2, merged.height / 2).a, 128);
+        EXPECT_EQ(merged.At(0, 0).r, 200);
+    }
+}
+
 }  // namespace
 }  // namespace VEY
