@@ -20,11 +20,11 @@ SharedLibrary::SharedLibrary(std::string fileName)
     if (!handle_) throw std::runtime_error(fmt::format("Cannot load {}: {}", fileName_, LastError()));
 }
 
-void* SharedLibrary::Address(const char* name) const {
+SharedLibrary::Symbol SharedLibrary::Find(const char* name) const {
     dlerror();
     void* address = dlsym(handle_, name);
     if (!address) throw std::runtime_error(fmt::format("{} lacks {}: {}", fileName_, name, LastError()));
-    return address;
+    return Symbol(address);
 }
 
 }  // namespace VEY

@@ -12,16 +12,26 @@ public:
     /// Throws `std::runtime_error`, naming the library, when it cannot be loaded.
     explicit SharedLibrary(std::string fileName);
 
-    /// The function `name` as the library's header declares it: `Find<decltype(curl_free)>("curl_free")`.
-    /// Throws `std::runtime_error` when the library lacks it.
-    template <class Function>
-    Function* Find(const char* name) const {
-        return reinterpret_cast<Function*>(Address(name));  // NOLINT(*-reinterpret-cast): as dlsym gives it
-    }
+    /// A function of the library, which takes the type of the pointer that it is given to.
+    class Symbol {
+    public:
+        template <class Function>
+        operator Function*() const {  // NOLINT(google-explicit-constructor): the point of it
+            return reinterpret_cast<Function*>(address_);  // NOLINT(*-reinterpret-cast): as dlsym gives it
+        }
+
+    private:
+        friend class SharedLibrary;
+        explicit Symbol(void* address) : address_(address) {}
+        void* address_;
+    };
+
+    /// The function `name`, typed as the library's header declares it:
+    /// `decltype(&curl_free) free = library.Find("curl_free");`. Throws `std::runtime_error` when the library
+    /// lacks it.
+    Symbol Find(const char* name) const;
 
 private:
-    void* Address(const char* name) const;
-
     std::string fileName_;
     void* handle_;  // never closed
 };

@@ -12,7 +12,8 @@ using testing::StartsWith;
 
 TEST(SharedLibrary, FindsAFunctionThatWorks) {
     const SharedLibrary zlib("libz.so.1");
-    EXPECT_THAT(zlib.Find<decltype(zlibVersion)>("zlibVersion")(), StartsWith(ZLIB_VERSION));
+    const decltype(&zlibVersion) version = zlib.Find("zlibVersion");
+    EXPECT_THAT(version(), StartsWith(ZLIB_VERSION));
 }
 
 // What the player's log says when a library or a part of one is missing.
@@ -25,7 +26,7 @@ TEST(SharedLibrary, NamesWhatIsMissing) {
     }
     const SharedLibrary zlib("libz.so.1");
     try {
-        zlib.Find<void()>("no_such_function");
+        zlib.Find("no_such_function");
         ADD_FAILURE() << "a function that is not there was found";
     } catch (const std::runtime_error& error) {
         EXPECT_THAT(error.what(), AllOf(HasSubstr("libz.so.1"), HasSubstr("no_such_function")));

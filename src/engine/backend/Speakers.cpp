@@ -19,25 +19,23 @@ namespace {
 /// The part of SDL_mixer that the game uses, loaded when the speakers are opened, after the first frame.
 struct MixerLibrary {
     SharedLibrary library{"libSDL2_mixer-2.0.so.0"};
-    decltype(&Mix_Init) init = library.Find<decltype(Mix_Init)>("Mix_Init");
-    decltype(&Mix_Quit) quit = library.Find<decltype(Mix_Quit)>("Mix_Quit");
-    decltype(&Mix_OpenAudio) openAudio = library.Find<decltype(Mix_OpenAudio)>("Mix_OpenAudio");
-    decltype(&Mix_CloseAudio) closeAudio = library.Find<decltype(Mix_CloseAudio)>("Mix_CloseAudio");
-    decltype(&Mix_AllocateChannels) allocateChannels =
-        library.Find<decltype(Mix_AllocateChannels)>("Mix_AllocateChannels");
-    decltype(&Mix_LoadWAV_RW) loadWav = library.Find<decltype(Mix_LoadWAV_RW)>("Mix_LoadWAV_RW");
-    decltype(&Mix_FreeChunk) freeChunk = library.Find<decltype(Mix_FreeChunk)>("Mix_FreeChunk");
-    decltype(&Mix_LoadMUS_RW) loadMusic = library.Find<decltype(Mix_LoadMUS_RW)>("Mix_LoadMUS_RW");
-    decltype(&Mix_FreeMusic) freeMusic = library.Find<decltype(Mix_FreeMusic)>("Mix_FreeMusic");
-    decltype(&Mix_PlayChannelTimed) playChannel =
-        library.Find<decltype(Mix_PlayChannelTimed)>("Mix_PlayChannelTimed");
-    decltype(&Mix_HaltChannel) haltChannel = library.Find<decltype(Mix_HaltChannel)>("Mix_HaltChannel");
-    decltype(&Mix_Playing) playing = library.Find<decltype(Mix_Playing)>("Mix_Playing");
-    decltype(&Mix_Volume) volume = library.Find<decltype(Mix_Volume)>("Mix_Volume");
-    decltype(&Mix_SetPanning) setPanning = library.Find<decltype(Mix_SetPanning)>("Mix_SetPanning");
-    decltype(&Mix_PlayMusic) playMusic = library.Find<decltype(Mix_PlayMusic)>("Mix_PlayMusic");
-    decltype(&Mix_PlayingMusic) playingMusic = library.Find<decltype(Mix_PlayingMusic)>("Mix_PlayingMusic");
-    decltype(&Mix_VolumeMusic) volumeMusic = library.Find<decltype(Mix_VolumeMusic)>("Mix_VolumeMusic");
+    decltype(&Mix_Init) init = library.Find("Mix_Init");
+    decltype(&Mix_Quit) quit = library.Find("Mix_Quit");
+    decltype(&Mix_OpenAudio) openAudio = library.Find("Mix_OpenAudio");
+    decltype(&Mix_CloseAudio) closeAudio = library.Find("Mix_CloseAudio");
+    decltype(&Mix_AllocateChannels) allocateChannels = library.Find("Mix_AllocateChannels");
+    decltype(&Mix_LoadWAV_RW) loadWav = library.Find("Mix_LoadWAV_RW");
+    decltype(&Mix_FreeChunk) freeChunk = library.Find("Mix_FreeChunk");
+    decltype(&Mix_LoadMUS_RW) loadMusic = library.Find("Mix_LoadMUS_RW");
+    decltype(&Mix_FreeMusic) freeMusic = library.Find("Mix_FreeMusic");
+    decltype(&Mix_PlayChannelTimed) playChannel = library.Find("Mix_PlayChannelTimed");
+    decltype(&Mix_HaltChannel) haltChannel = library.Find("Mix_HaltChannel");
+    decltype(&Mix_Playing) playing = library.Find("Mix_Playing");
+    decltype(&Mix_Volume) volume = library.Find("Mix_Volume");
+    decltype(&Mix_SetPanning) setPanning = library.Find("Mix_SetPanning");
+    decltype(&Mix_PlayMusic) playMusic = library.Find("Mix_PlayMusic");
+    decltype(&Mix_PlayingMusic) playingMusic = library.Find("Mix_PlayingMusic");
+    decltype(&Mix_VolumeMusic) volumeMusic = library.Find("Mix_VolumeMusic");
 };
 
 /// Throws `std::runtime_error` when the library cannot be loaded.

@@ -14,32 +14,25 @@ constexpr int kLongestNapMilliseconds = 50;
 /// The part of libcurl that the game uses, loaded with the first request.
 struct Curl {
     SharedLibrary library{"libcurl.so.4"};
-    decltype(&curl_easy_init) easyInit = library.Find<decltype(curl_easy_init)>("curl_easy_init");
-    decltype(&curl_easy_cleanup) easyCleanup = library.Find<decltype(curl_easy_cleanup)>("curl_easy_cleanup");
-    decltype(&curl_easy_setopt) easySetopt = library.Find<decltype(curl_easy_setopt)>("curl_easy_setopt");
-    decltype(&curl_easy_getinfo) easyGetinfo = library.Find<decltype(curl_easy_getinfo)>("curl_easy_getinfo");
-    decltype(&curl_easy_strerror) easyStrerror =
-        library.Find<decltype(curl_easy_strerror)>("curl_easy_strerror");
-    decltype(&curl_multi_init) multiInit = library.Find<decltype(curl_multi_init)>("curl_multi_init");
-    decltype(&curl_multi_cleanup) multiCleanup =
-        library.Find<decltype(curl_multi_cleanup)>("curl_multi_cleanup");
-    decltype(&curl_multi_add_handle) multiAddHandle =
-        library.Find<decltype(curl_multi_add_handle)>("curl_multi_add_handle");
-    decltype(&curl_multi_remove_handle) multiRemoveHandle =
-        library.Find<decltype(curl_multi_remove_handle)>("curl_multi_remove_handle");
-    decltype(&curl_multi_perform) multiPerform =
-        library.Find<decltype(curl_multi_perform)>("curl_multi_perform");
-    decltype(&curl_multi_info_read) multiInfoRead =
-        library.Find<decltype(curl_multi_info_read)>("curl_multi_info_read");
-    decltype(&curl_multi_poll) multiPoll = library.Find<decltype(curl_multi_poll)>("curl_multi_poll");
-    decltype(&curl_slist_append) slistAppend = library.Find<decltype(curl_slist_append)>("curl_slist_append");
-    decltype(&curl_slist_free_all) slistFreeAll =
-        library.Find<decltype(curl_slist_free_all)>("curl_slist_free_all");
-    decltype(&curl_url) url = library.Find<decltype(curl_url)>("curl_url");
-    decltype(&curl_url_cleanup) urlCleanup = library.Find<decltype(curl_url_cleanup)>("curl_url_cleanup");
-    decltype(&curl_url_get) urlGet = library.Find<decltype(curl_url_get)>("curl_url_get");
-    decltype(&curl_url_set) urlSet = library.Find<decltype(curl_url_set)>("curl_url_set");
-    decltype(&curl_free) free = library.Find<decltype(curl_free)>("curl_free");
+    decltype(&curl_easy_init) easyInit = library.Find("curl_easy_init");
+    decltype(&curl_easy_cleanup) easyCleanup = library.Find("curl_easy_cleanup");
+    decltype(&curl_easy_setopt) easySetopt = library.Find("curl_easy_setopt");
+    decltype(&curl_easy_getinfo) easyGetinfo = library.Find("curl_easy_getinfo");
+    decltype(&curl_easy_strerror) easyStrerror = library.Find("curl_easy_strerror");
+    decltype(&curl_multi_init) multiInit = library.Find("curl_multi_init");
+    decltype(&curl_multi_cleanup) multiCleanup = library.Find("curl_multi_cleanup");
+    decltype(&curl_multi_add_handle) multiAddHandle = library.Find("curl_multi_add_handle");
+    decltype(&curl_multi_remove_handle) multiRemoveHandle = library.Find("curl_multi_remove_handle");
+    decltype(&curl_multi_perform) multiPerform = library.Find("curl_multi_perform");
+    decltype(&curl_multi_info_read) multiInfoRead = library.Find("curl_multi_info_read");
+    decltype(&curl_multi_poll) multiPoll = library.Find("curl_multi_poll");
+    decltype(&curl_slist_append) slistAppend = library.Find("curl_slist_append");
+    decltype(&curl_slist_free_all) slistFreeAll = library.Find("curl_slist_free_all");
+    decltype(&curl_url) url = library.Find("curl_url");
+    decltype(&curl_url_cleanup) urlCleanup = library.Find("curl_url_cleanup");
+    decltype(&curl_url_get) urlGet = library.Find("curl_url_get");
+    decltype(&curl_url_set) urlSet = library.Find("curl_url_set");
+    decltype(&curl_free) free = library.Find("curl_free");
 };
 
 /// Throws `std::runtime_error` when the library cannot be loaded; a later call tries again.
