@@ -78,21 +78,16 @@ Routine OnMainDataLoadedCourutine(Bytes data) {
     });
 }
 
-/// The size at which a picture drawn `texelsPerPixel` is kept.
-PictureSize KeptAt(PictureSize whole, float texelsPerPixel) {
-    return Shares::IsLarge(whole) ? Shares::SizeAt(whole, Shares::For(texelsPerPixel)) : whole;
-}
-
 /// As a play background is drawn.
 PictureSize CoveringTheScreen(PictureSize whole) {
     const Vec2 screen = Camera::Main().screenSize;
-    return KeptAt(whole, std::min(static_cast<float>(whole.width) / std::max(screen.x, 1.f),
-                                  static_cast<float>(whole.height) / std::max(screen.y, 1.f)));
+    return Shares::Kept(whole, std::min(static_cast<float>(whole.width) / std::max(screen.x, 1.f),
+                                        static_cast<float>(whole.height) / std::max(screen.y, 1.f)));
 }
 
 /// As the play screen's overlay is drawn, from one side of the screen to the other.
 PictureSize SpanningTheScreen(PictureSize whole) {
-    return KeptAt(whole, static_cast<float>(whole.width) / std::max(Camera::Main().screenSize.x, 1.f));
+    return Shares::Kept(whole, static_cast<float>(whole.width) / std::max(Camera::Main().screenSize.x, 1.f));
 }
 
 }  // namespace

@@ -29,21 +29,17 @@ bool IsLarge(const Texture& texture) {
     return Shares::IsLarge({texture.Width(), texture.Height()});
 }
 
-int Shared(int pixels, int share) {
-    return Shares::Of(pixels, share);
-}
-
 /// What a bitmap made of the texture comes to.
 int ShareOf(const Texture& texture, int width) {
     if (!IsLarge(texture)) return kWhole;
     for (const int share : Shares::kSteps) {
-        if (Shared(texture.Width(), share) >= width) return share;
+        if (Shares::Of(texture.Width(), share) >= width) return share;
     }
     return kWhole;
 }
 
 PictureSize SizeAt(const Texture& texture, int share) {
-    return {Shared(texture.Width(), share), Shared(texture.Height(), share)};
+    return Shares::SizeAt({texture.Width(), texture.Height()}, share);
 }
 
 std::size_t BytesAt(const Texture& texture, int share) {

@@ -36,4 +36,9 @@ inline PictureSize SizeAt(PictureSize whole, int share) {
     return {Of(whole.width, share), Of(whole.height, share)};
 }
 
+/// The size at which a picture drawn at `texelsPerPixel` is kept.
+inline PictureSize Kept(PictureSize whole, float texelsPerPixel) {
+    return IsLarge(whole) ? SizeAt(whole, For(texelsPerPixel)) : whole;
+}
+
 }  // namespace VEY::Shares
