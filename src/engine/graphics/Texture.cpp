@@ -21,6 +21,10 @@ std::uint64_t NewStamp() {
     return ++last;
 }
 
+bool IsDone(const std::future<Bitmap>& painting) {
+    return painting.valid() && painting.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 bool Fits(const Bitmap& bitmap, PictureSize most) {
     return bitmap.width <= most.width && bitmap.height <= most.height;
 }
@@ -125,15 +129,7 @@ Bitmap Texture::Pixels() const {
 
 Bitmap Texture::Pixels(PictureSize most) const {
     if (!picture_) return {};
-    std::future<Bitmap> ahead;
-    std::function<Bitmap(PictureSize)> paint;
-    PictureSize whole;
-    {
-        const std::scoped_lock lock(picture_->mutex);
-        ahead = std::exchange(picture_->ahead, {});
-        paint = picture_->paint;
-        whole = {picture_->width, picture_->height};
-    }
+    auto [ahead, paint, whole] = Take(false);
     // Waited for without the lock, which a decoding on a worker may need.
     if (ahead.valid()) {
         Bitmap early = ahead.get();
@@ -144,18 +140,16 @@ Bitmap Texture::Pixels(PictureSize most) const {
     return Fitted(paint(most), most);
 }
 
+Texture::Taken Texture::Take(bool onlyIfDone) const {
+    const std::scoped_lock lock(picture_->mutex);
+    const bool take = !onlyIfDone || IsDone(picture_->ahead);
+    return {take ? std::exchange(picture_->ahead, {}) : std::future<Bitmap>(),
+            picture_->paint,
+            {picture_->width, picture_->height}};
+}
+
 Bitmap Texture::DecodedOrPainted(PictureSize most) const {
-    std::future<Bitmap> ahead;
-    std::function<Bitmap(PictureSize)> paint;
-    PictureSize whole;
-    {
-        const std::scoped_lock lock(picture_->mutex);
-        if (picture_->ahead.valid() &&
-            picture_->ahead.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-            ahead = std::exchange(picture_->ahead, {});
-        paint = picture_->paint;
-        whole = {picture_->width, picture_->height};
-    }
+    auto [ahead, paint, whole] = Take(true);
     const PictureSize wanted{std::min(whole.width, most.width), std::min(whole.height, most.height)};
     if (ahead.valid()) {
         Bitmap early = ahead.get();
@@ -180,8 +174,7 @@ void Texture::DecodeAhead(PictureSize most) const {
 bool Texture::IsDecodedAhead() const {
     if (!picture_) return false;
     const std::scoped_lock lock(picture_->mutex);
-    return picture_->ahead.valid() &&
-           picture_->ahead.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    return IsDone(picture_->ahead);
 }
 
 std::uint64_t Texture::Stamp() const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <span>
 
@@ -60,6 +61,14 @@ public:
 private:
     struct Picture;
 
+    /// What making the pixels needs of the picture, taken under its lock: the decoding begun ahead, if any,
+    /// and if `onlyIfDone` only one that has finished; the painter; the whole size.
+    struct Taken {
+        std::future<Bitmap> ahead;
+        std::function<Bitmap(PictureSize)> paint;
+        PictureSize whole;
+    };
+    Taken Take(bool onlyIfDone) const;
     /// No larger than `most` along either side, taking a decoding only if it is done, since a painting must
     /// never wait for another.
     Bitmap DecodedOrPainted(PictureSize most) const;
