@@ -2,7 +2,7 @@
 
 GAME_PACKAGES=(
   g++ cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-image-dev libpng-dev libjpeg-dev libsdl2-ttf-dev libsdl2-mixer-dev libgl1 libegl1 libgl1-mesa-dri
+  libsdl2-dev libsdl2-image-dev libpng-dev libjpeg-dev libfreetype-dev libharfbuzz-dev libsdl2-mixer-dev libgl1 libegl1 libgl1-mesa-dri
   xdg-utils
   liblz4-dev libssl-dev libcurl4-openssl-dev ca-certificates libcpp-httplib-dev libsqlite3-dev
   libpugixml-dev nlohmann-json3-dev libfmt-dev libcli11-dev libimgui-dev libstb-dev

@@ -1,90 +1,208 @@
 #include "engine/backend/FontFile.h"
 
-#include <SDL_ttf.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_GLYPH_H
+#include FT_STROKER_H
+#include <hb.h>
 
-#include <algorithm>
-
-#include "engine/backend/Sdl.h"
+#include <array>
+#include <cmath>
+#include <stdexcept>
 
 namespace VEY {
 namespace {
 
-/// Large enough for whole pixels to be exact measures.
-constexpr int kMeasuringSize = 1000;
-
-struct FontLibrary {
-    FontLibrary() {
-        if (TTF_Init() != 0) Sdl::Fail("Cannot start the font library");
+template <auto Release>
+struct Releaser {
+    template <class T>
+    void operator()(T* handle) const {
+        Release(handle);
     }
-    FontLibrary(const FontLibrary&) = delete;
-    ~FontLibrary() { TTF_Quit(); }
 };
 
-using OwnedFont = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
+template <class T, auto Release>
+using Owned = std::unique_ptr<T, Releaser<Release>>;
 
-OwnedFont Open(const std::filesystem::path& file) {
-    OwnedFont font(TTF_OpenFont(file.c_str(), kMeasuringSize), TTF_CloseFont);
-    if (!font) Sdl::Fail("Cannot open the font " + file.string());
-    TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
-    return font;
+[[noreturn]] void CannotOpen(const std::filesystem::path& file, const std::string& why) {
+    throw std::runtime_error("Cannot open the font " + file.string() + ": " + why);
 }
 
-struct Metrics {
-    Metrics(TTF_Font* font, char32_t code) {
-        TTF_GlyphMetrics32(font, code, &left, &right, &bottom, &top, &advance);
+/// Measures with HarfBuzz, in the font's own units, which are exact.
+class Measurer {
+public:
+    explicit Measurer(const std::filesystem::path& file)
+        : blob_(hb_blob_create_from_file_or_fail(file.c_str())) {
+        if (!blob_) CannotOpen(file, "it cannot be read");
+        face_.reset(hb_face_create(blob_.get(), 0));
+        if (hb_face_get_glyph_count(face_.get()) == 0) CannotOpen(file, "it is no font");
+        font_.reset(hb_font_create(face_.get()));
+        unitsPerEm_ = static_cast<float>(hb_face_get_upem(face_.get()));
+        hb_font_set_scale(font_.get(), static_cast<int>(unitsPerEm_), static_cast<int>(unitsPerEm_));
     }
 
-    int left = 0, right = 0, bottom = 0, top = 0, advance = 0;
+    bool Has(char32_t code) const {
+        hb_codepoint_t glyph = 0;
+        return hb_font_get_nominal_glyph(font_.get(), code, &glyph);
+    }
+
+    float Advance(char32_t code) const {
+        return InEms(hb_font_get_glyph_h_advance(font_.get(), GlyphOf(code)));
+    }
+
+    float Ascent(char32_t code) const {
+        hb_glyph_extents_t extents{};
+        hb_font_get_glyph_extents(font_.get(), GlyphOf(code), &extents);
+        return InEms(extents.y_bearing);
+    }
+
+    /// How much nearer the right letter stands to the left one than their advances would put it.
+    float Kerning(char32_t left, char32_t right) {
+        hb_buffer_clear_contents(buffer_.get());
+        const std::array<std::uint32_t, 2> pair{left, right};
+        hb_buffer_add_utf32(buffer_.get(), pair.data(), pair.size(), 0, pair.size());
+        // Letters are placed one by one, so a pair must stay two letters.
+        static const std::array kFeatures{Without(HB_TAG('l', 'i', 'g', 'a')),
+                                          Without(HB_TAG('c', 'l', 'i', 'g'))};
+        hb_buffer_set_direction(buffer_.get(), HB_DIRECTION_LTR);
+        hb_buffer_guess_segment_properties(buffer_.get());
+        hb_shape(font_.get(), buffer_.get(), kFeatures.data(), kFeatures.size());
+
+        unsigned count = 0;
+        const hb_glyph_info_t* glyphs = hb_buffer_get_glyph_infos(buffer_.get(), &count);
+        const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(buffer_.get(), nullptr);
+        if (count != pair.size()) return 0;
+        const hb_position_t nominal = hb_font_get_glyph_h_advance(font_.get(), glyphs[0].codepoint);
+        return InEms(places[0].x_advance + places[1].x_offset - nominal);
+    }
+
+private:
+    static hb_feature_t Without(hb_tag_t tag) {
+        return {tag, 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
+    }
+
+    /// The font's stand-in for a letter that it lacks.
+    hb_codepoint_t GlyphOf(char32_t code) const {
+        hb_codepoint_t glyph = 0;
+        hb_font_get_nominal_glyph(font_.get(), code, &glyph);
+        return glyph;
+    }
+
+    float InEms(hb_position_t units) const { return static_cast<float>(units) / unitsPerEm_; }
+
+    Owned<hb_blob_t, hb_blob_destroy> blob_;
+    Owned<hb_face_t, hb_face_destroy> face_;
+    Owned<hb_font_t, hb_font_destroy> font_;
+    Owned<hb_buffer_t, hb_buffer_destroy> buffer_{hb_buffer_create()};
+    float unitsPerEm_ = 1;
 };
 
-float InEms(int pixels) {
-    return static_cast<float>(pixels) / kMeasuringSize;
+/// FreeType's fixed point, in 64ths.
+FT_Pos In64ths(float pixels) {
+    return std::lround(pixels * 64);
 }
+
+/// Holds a glyph that FreeType may swap for another, as stroking and rendering do.
+struct HeldGlyph {
+    HeldGlyph() = default;
+    HeldGlyph(const HeldGlyph&) = delete;
+    ~HeldGlyph() { FT_Done_Glyph(glyph); }
+
+    FT_Glyph glyph = nullptr;
+};
+
+/// Rasterises with FreeType straight at the screen's size: its coverage is exact, so no finer picture needs
+/// to be averaged down.
+class Rasteriser {
+public:
+    explicit Rasteriser(const std::filesystem::path& file) {
+        FT_Library library = nullptr;
+        if (FT_Init_FreeType(&library) != 0) throw std::runtime_error("Cannot start FreeType");
+        library_.reset(library);
+        FT_Face face = nullptr;
+        if (FT_New_Face(library, file.c_str(), 0, &face) != 0) CannotOpen(file, "FreeType cannot read it");
+        face_.reset(face);
+        FT_Stroker stroker = nullptr;
+        if (FT_Stroker_New(library, &stroker) != 0) throw std::runtime_error("Cannot make a stroker");
+        stroker_.reset(stroker);
+    }
+
+    FontFile::Impression Rasterise(char32_t code, float pixelsPerEm, float outline, float shift, int margin) {
+        if (!SetSize(In64ths(pixelsPerEm))) return {};
+        if (FT_Load_Char(face_.get(), code, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
+        HeldGlyph held;
+        if (FT_Get_Glyph(face_->glyph, &held.glyph) != 0) return {};
+        if (outline > 0) {
+            FT_Stroker_Set(stroker_.get(), In64ths(outline), FT_STROKER_LINECAP_ROUND,
+                           FT_STROKER_LINEJOIN_ROUND, 0);
+            if (FT_Glyph_Stroke(&held.glyph, stroker_.get(), true) != 0) return {};
+        }
+        FT_Vector pen{In64ths(shift), 0};
+        if (FT_Glyph_To_Bitmap(&held.glyph, FT_RENDER_MODE_NORMAL, &pen, true) != 0) return {};
+        return ImpressionOf(*reinterpret_cast<FT_BitmapGlyph>(held.glyph), margin);
+    }
+
+private:
+    /// At 72 dots to the inch a point is a pixel.
+    static constexpr FT_UInt kPixelsPerPoint = 72;
+
+    bool SetSize(FT_Pos size) {
+        if (size == size_) return true;
+        if (FT_Set_Char_Size(face_.get(), 0, size, kPixelsPerPoint, kPixelsPerPoint) != 0) return false;
+        size_ = size;
+        return true;
+    }
+
+    static FontFile::Impression ImpressionOf(const FT_BitmapGlyphRec& glyph, int margin) {
+        const FT_Bitmap& coverage = glyph.bitmap;
+        const int width = static_cast<int>(coverage.width), height = static_cast<int>(coverage.rows);
+        if (width == 0 || height == 0 || coverage.pixel_mode != FT_PIXEL_MODE_GRAY) return {};
+
+        Bitmap bitmap(width + 2 * margin, height + 2 * margin, {255, 255, 255, 0});
+        for (int y = 0; y < height; ++y) {
+            const unsigned char* row = coverage.buffer + static_cast<std::ptrdiff_t>(y) * coverage.pitch;
+            for (int x = 0; x < width; ++x) bitmap.At(x + margin, y + margin).a = row[x];
+        }
+        return {std::move(bitmap), glyph.left - margin, glyph.top - height - margin};
+    }
+
+    Owned<FT_LibraryRec_, FT_Done_FreeType> library_;
+    Owned<FT_FaceRec_, FT_Done_Face> face_;
+    Owned<FT_StrokerRec_, FT_Stroker_Done> stroker_;
+    FT_Pos size_ = 0;
+};
 
 }  // namespace
 
 struct FontFile::Handles {
-    explicit Handles(const std::filesystem::path& file) : measuring(Open(file)), drawing(Open(file)) {}
+    explicit Handles(const std::filesystem::path& file) : measuring(file), drawing(file) {}
 
-    FontLibrary library;
-    OwnedFont measuring;
-    OwnedFont drawing;
+    Measurer measuring;
+    Rasteriser drawing;
 };
 
 FontFile::FontFile(const std::filesystem::path& file) : handles_(std::make_unique<Handles>(file)) {}
 FontFile::~FontFile() = default;
 
 bool FontFile::Has(char32_t code) const {
-    return TTF_GlyphIsProvided32(handles_->measuring.get(), code) != 0;
+    return handles_->measuring.Has(code);
 }
 
 float FontFile::Advance(char32_t code) const {
-    return InEms(Metrics(handles_->measuring.get(), code).advance);
+    return handles_->measuring.Advance(code);
 }
 
 float FontFile::Ascent(char32_t code) const {
-    return InEms(Metrics(handles_->measuring.get(), code).top);
+    return handles_->measuring.Ascent(code);
 }
 
-float FontFile::Width(const std::string& text) const {
-    int width = 0;
-    TTF_SizeUTF8(handles_->measuring.get(), text.c_str(), &width, nullptr);
-    return InEms(width);
+float FontFile::Kerning(char32_t left, char32_t right) {
+    return handles_->measuring.Kerning(left, right);
 }
 
-FontFile::Impression FontFile::Rasterise(char32_t code, int pixelsPerEm, int outline) {
-    TTF_Font* font = handles_->drawing.get();
-    TTF_SetFontOutline(font, 0);
-    TTF_SetFontSize(font, pixelsPerEm);
-    // The library moves the pen in from the surface's corner by as much as the letter would stick out.
-    const Metrics metrics(font, code);
-    const int penX = std::max(0, -metrics.left) + outline;
-    const int penY = std::max(TTF_FontAscent(font), metrics.top) + outline;
-
-    TTF_SetFontOutline(font, outline);
-    const Sdl::Owned<SDL_Surface> surface(TTF_RenderGlyph32_Blended(font, code, {255, 255, 255, 255}));
-    if (!surface) return {};
-    return {Sdl::ToBitmap(*surface), penX, penY};
+FontFile::Impression FontFile::Rasterise(char32_t code, float pixelsPerEm, float outline, float shift,
+                                         int margin) {
+    return handles_->drawing.Rasterise(code, pixelsPerEm, outline, shift, margin);
 }
 
 }  // namespace VEY

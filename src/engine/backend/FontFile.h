@@ -11,11 +11,13 @@ namespace VEY {
 /// Measures and rasterises the letters of one font file, and remembers nothing. Measures are in ems.
 class FontFile {
 public:
-    /// White, with the ink as alpha. The pen stood on the baseline at (`penX`, `penY`).
+    /// White, with the ink as alpha, in whole pixels.
     struct Impression {
+        /// Empty for a letter without ink.
         Bitmap bitmap;
-        int penX = 0;
-        int penY = 0;
+        /// The bitmap's bottom left corner, in pixels from the pen, y upwards.
+        int left = 0;
+        int bottom = 0;
     };
 
     /// Throws when the file is missing or is no font.
@@ -25,11 +27,12 @@ public:
     bool Has(char32_t code) const;
     float Advance(char32_t code) const;
     float Ascent(char32_t code) const;
-    /// With kerning.
-    float Width(const std::string& text) const;
+    /// How far the letter after `left` moves from where its advance puts it, when it is `right`.
+    float Kerning(char32_t left, char32_t right);
 
-    /// With an `outline`, just a stroke that reaches that many pixels to either side of the letter's edge.
-    Impression Rasterise(char32_t code, int pixelsPerEm, int outline);
+    /// With the pen `shift` pixels right of a pixel's edge, and `margin` clear pixels all round. With an
+    /// `outline`, just a stroke that reaches that many pixels to either side of the letter's edge.
+    Impression Rasterise(char32_t code, float pixelsPerEm, float outline, float shift, int margin);
 
 private:
     struct Handles;

@@ -13,7 +13,8 @@ namespace VEY {
 /// ems.
 class Font {
 public:
-    /// Letters are rasterised this much finer than the screen, so that they can stand between its pixels.
+    /// Sizes and places of letters are counted this much finer than the screen, so that a letter can stand
+    /// between its pixels.
     static constexpr int kSubpixels = 3;
 
     /// All but `code` are counted in subpixels.
