@@ -13,10 +13,15 @@ namespace VEY {
 class Properties;
 struct Element;
 
+/// The kinds of component that drawing looks for on every object in every frame, told apart without asking
+/// each one's type.
+enum class DrawingRole : std::uint8_t { None, Graphic, Modifier, Effect };
+
 /// A piece of behaviour or appearance on an object. An exception from any of its calls is logged as an
 /// error, and the frame goes on.
 class Component : public Tracked {
 public:
+    Component() = default;
     virtual ~Component() = default;
 
     /// The object that carries this component. Not known yet in the constructor.
@@ -44,10 +49,14 @@ public:
     }
     Tweener Animate() { return Animate(*object_); }
 
+    DrawingRole Role() const { return role_; }
+
     /// A disabled component gets no start and no updates; a disabled graphic or hit box is not there.
     bool enabled = true;
 
 protected:
+    explicit Component(DrawingRole role) : role_(role) {}
+
     /// Reads the template's attributes and finds children. The whole branch exists by now, but none of it is
     /// awake. The content build calls this to check templates, so it must touch nothing outside the branch.
     virtual void Configure(const Properties&) {}
@@ -79,6 +88,7 @@ private:
     std::unique_ptr<Component> (*factory_)() = nullptr;
     const Element* element_ = nullptr;
     std::uint32_t routineEra_ = 0;
+    DrawingRole role_ = DrawingRole::None;
     bool created_ = false;
     bool announcedActive_ = false;
     bool updates_ = true;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
@@ -148,19 +149,34 @@ void World::Announce(Component& component) {
 }
 
 void World::StartNewComponents() {
+    // A start may wake other objects.
+    do {
+        if (std::exchange(someoneWoke_, false)) StartThoseReady(asleep_);
+        StartThoseReady(unstarted_);
+    } while (someoneWoke_);
+}
+
+/// Starts those that are enabled on active objects, and puts each of the others in the list that suits it.
+void World::StartThoseReady(std::vector<Ref<Component>>& waiting) {
     std::size_t kept = 0;
-    for (std::size_t i = 0; i < unstarted_.size(); ++i) {
-        const Ref<Component> component = unstarted_[i];
+    for (std::size_t i = 0; i < waiting.size(); ++i) {
+        const Ref<Component> component = waiting[i];
         if (!component) continue;
-        if (!component->enabled || !component->Self().IsActive()) {
-            unstarted_[kept++] = component;
+        const bool isAsleep = !component->Self().IsActive();
+        if (isAsleep || !component->enabled) {
+            std::vector<Ref<Component>>& suited = isAsleep ? asleep_ : unstarted_;
+            if (&suited == &waiting) {
+                waiting[kept++] = component;
+            } else {
+                suited.push_back(component);
+            }
             continue;
         }
         updating_.push_back(component);
         lateUpdating_.push_back(component);
         Call(*component, &Component::OnStart);
     }
-    unstarted_.resize(kept);
+    waiting.resize(kept);
 }
 
 void World::UpdateAll(std::vector<Ref<Component>>& list, void (Component::*update)(),

@@ -88,6 +88,7 @@ private:
     void Wake(const std::vector<Ref<Component>>& components);
     void Announce(Component& component);
     void StartNewComponents();
+    void StartThoseReady(std::vector<Ref<Component>>& waiting);
     void UpdateAll(std::vector<Ref<Component>>& list, void (Component::*update)(), bool Component::*wanted);
     void ChangeScene();
     void DestroyThoseDue();
@@ -103,7 +104,12 @@ private:
     std::unique_ptr<Object> root_;
     std::string sceneName_;
     std::vector<SceneRequest> sceneRequests_;
+    /// Not started yet, and looked at in every frame, since they may be enabled at any time.
     std::vector<Ref<Component>> unstarted_;
+    /// Not started yet since their objects are inactive, and looked at only once some object has become
+    /// active.
+    std::vector<Ref<Component>> asleep_;
+    bool someoneWoke_ = false;
     std::vector<Ref<Component>> updating_;
     std::vector<Ref<Component>> lateUpdating_;
     std::vector<Ref<Object>> doomed_;

@@ -76,7 +76,7 @@ void FrameBuilder::Collect(const Object& object, const DrawContext& context) {
     if (context.alpha < kFaintestAlpha || context.toWorld.Determinant() == 0) return;
 
     for (const auto& component : object.Components()) {
-        const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+        const Graphic* graphic = Graphic::From(*component);
         if (!graphic || !graphic->enabled) continue;
         const float alpha = graphic->color.a * context.alpha;
         if (alpha < kFaintestAlpha) continue;
@@ -92,7 +92,7 @@ void FrameBuilder::BuildMesh(const Item& item) {
     item.graphic->BuildMesh(mesh_);
     for (const auto& component : item.graphic->Self().Components()) {
         if (component.get() == item.graphic || !component->enabled) continue;
-        if (auto* effect = dynamic_cast<VertexEffect*>(component.get())) effect->ModifyMesh(mesh_.Face());
+        if (VertexEffect* effect = VertexEffect::From(*component)) effect->ModifyMesh(mesh_.Face());
     }
     for (Vertex& vertex : mesh_.Vertices()) {
         vertex.position = mesh_.ToScreen() * vertex.position;

@@ -12,7 +12,7 @@ DrawContext DrawContext::Enter(const Object& child) const {
     inner.toWorld = toWorld * child.ToParent();
     inner.depth += child.z;
     for (const auto& component : child.Components()) {
-        const auto* modifier = dynamic_cast<const DrawModifier*>(component.get());
+        const DrawModifier* modifier = DrawModifier::From(*component);
         if (modifier && modifier->enabled) modifier->Modify(inner);
     }
     return inner;

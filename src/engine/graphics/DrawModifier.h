@@ -27,7 +27,16 @@ struct DrawContext {
 /// While enabled, changes how its own object and all below it are drawn.
 class DrawModifier : public Component {
 public:
+    /// Null unless `component` is a modifier.
+    static const DrawModifier* From(const Component& component) {
+        return component.Role() == DrawingRole::Modifier ? static_cast<const DrawModifier*>(&component)
+                                                         : nullptr;
+    }
+
     virtual void Modify(DrawContext& context) const = 0;
+
+protected:
+    DrawModifier() : Component(DrawingRole::Modifier) {}
 };
 
 }  // namespace VEY

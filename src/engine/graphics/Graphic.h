@@ -18,6 +18,11 @@ enum class Material { Normal, Greyed, Additive };
 /// The base of all that is drawn.
 class Graphic : public Component {
 public:
+    /// Null unless `component` is a graphic.
+    static const Graphic* From(const Component& component) {
+        return component.Role() == DrawingRole::Graphic ? static_cast<const Graphic*>(&component) : nullptr;
+    }
+
     /// Until it is given a layer and an order of its own, it has those of the nearest canvas above it.
     void SetSorting(SortingLayer layer, int order);
     void SetLayer(SortingLayer layer) { layer_ = layer; }
@@ -42,6 +47,7 @@ public:
     Ref<SpriteMask> mask;
 
 protected:
+    Graphic() : Component(DrawingRole::Graphic) {}
     void Configure(const Properties& properties) override;
     void CopyStateFrom(const Component& original) override;
 

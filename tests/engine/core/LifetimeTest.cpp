@@ -41,6 +41,37 @@ TEST_F(Lifetime, AnObjectMayDestroyItselfFromItsUpdateItsRoutineOrItsTween) {
     EXPECT_EQ(world.CountObjects(), 0u);
 }
 
+TEST_F(Lifetime, AComponentStartsInTheFrameThatFindsItEnabledOnAnActiveObject) {
+    Puppet& sleeper = Spawn("sleeper");
+    Puppet& idle = Spawn("idle");
+    Puppet& both = Spawn("both");
+    Puppet& woken = Spawn("woken");
+    for (Puppet* puppet : {&sleeper, &idle, &both, &woken})
+        puppet->onStart = [this, puppet] { story.push_back(puppet->Self().name); };
+    sleeper.Self().SetActive(false);
+    idle.enabled = false;
+    both.Self().SetActive(false);
+    both.enabled = false;
+    woken.Self().SetActive(false);
+    Frames(2);
+    EXPECT_THAT(story, IsEmpty());
+
+    sleeper.Self().SetActive(true);
+    idle.enabled = true;
+    both.Self().SetActive(true);
+    Frames(1);
+    EXPECT_THAT(story, ElementsAre("sleeper", "idle"));
+
+    // A start may wake another, which then starts before anything is drawn.
+    both.onStart = [&] {
+        story.push_back("both");
+        woken.Self().SetActive(true);
+    };
+    both.enabled = true;
+    Frames(1);
+    EXPECT_THAT(story, ElementsAre("sleeper", "idle", "both", "woken"));
+}
+
 TEST_F(Lifetime, ATweenEndsWithItsOwnerOrWithItsTarget) {
     for (const bool ownerGoes : {true, false}) {
         Puppet &owner = Spawn(), &target = Spawn();
