@@ -13,10 +13,6 @@ namespace VEY {
 class Properties;
 struct Element;
 
-/// The kinds of component that drawing looks for on every object in every frame, told apart without asking
-/// each one's type.
-enum class DrawingRole : std::uint8_t { None, Graphic, Modifier, Effect };
-
 /// A piece of behaviour or appearance on an object. An exception from any of its calls is logged as an
 /// error, and the frame goes on.
 class Component : public Tracked {

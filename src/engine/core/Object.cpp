@@ -202,6 +202,7 @@ Component& Object::Attach(Factory factory) {
     Component& component = *components_.emplace_back(factory());
     component.object_ = this;
     component.factory_ = factory;
+    roles_ |= RoleBit(component.Role());
     return component;
 }
 

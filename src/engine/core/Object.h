@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +13,10 @@
 namespace VEY {
 
 class Component;
+
+/// The kinds of component that drawing looks for on every object in every frame, told apart without asking
+/// each one's type.
+enum class DrawingRole : std::uint8_t { None, Graphic, Modifier, Effect };
 
 /// A named place in the scene's tree. It owns its children and its components.
 ///
@@ -97,6 +102,8 @@ public:
         return found;
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    /// Whether any of its components plays that part in drawing.
+    bool Carries(DrawingRole role) const { return (roles_ & RoleBit(role)) != 0; }
 
     // Place
 
@@ -156,12 +163,17 @@ private:
     void RefreshActivity();
     Vec2 AnchorPoint() const;
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;
+    static std::uint8_t RoleBit(DrawingRole role) {
+        return static_cast<std::uint8_t>(1u << static_cast<unsigned>(role));
+    }
 
     Object* parent_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<Object>> children_;
     float degrees_ = 0;
     Vec2 heading_{1, 0};
+    /// A bit for each drawing role among its components, which are never taken away.
+    std::uint8_t roles_ = 0;
     bool activeSelf_ = true;
     bool activeInTree_ = true;
     bool persistent_ = false;

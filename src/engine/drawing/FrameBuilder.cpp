@@ -49,6 +49,13 @@ bool IsOnScreen(std::span<const Vertex> quad, Vec2 screenSize) {
     return right > 0 && left < screenSize.x && bottom > 0 && top < screenSize.y;
 }
 
+void ApplyEffects(const Object& object, std::span<Vertex> face) {
+    for (const auto& component : object.Components()) {
+        VertexEffect* effect = VertexEffect::From(*component);
+        if (effect && effect->enabled) effect->ModifyMesh(face);
+    }
+}
+
 }  // namespace
 
 void FrameBuilder::Build(DrawList& list) {
@@ -75,6 +82,13 @@ void FrameBuilder::Build(DrawList& list) {
 void FrameBuilder::Collect(const Object& object, const DrawContext& context) {
     if (context.alpha < kFaintestAlpha || context.toWorld.Determinant() == 0) return;
 
+    if (object.Carries(DrawingRole::Graphic)) CollectGraphics(object, context);
+    for (const auto& child : object.OwnedChildren()) {
+        if (child->IsActive()) Collect(*child, context.Enter(*child));
+    }
+}
+
+void FrameBuilder::CollectGraphics(const Object& object, const DrawContext& context) {
     for (const auto& component : object.Components()) {
         const Graphic* graphic = Graphic::From(*component);
         if (!graphic || !graphic->enabled) continue;
@@ -82,18 +96,12 @@ void FrameBuilder::Collect(const Object& object, const DrawContext& context) {
         if (alpha < kFaintestAlpha) continue;
         items_.push_back({graphic, graphic->SortingIn(context), context.toWorld, alpha, context.mask});
     }
-    for (const auto& child : object.OwnedChildren()) {
-        if (child->IsActive()) Collect(*child, context.Enter(*child));
-    }
 }
 
 void FrameBuilder::BuildMesh(const Item& item) {
     mesh_.Reset(worldToScreen_ * item.toWorld);
     item.graphic->BuildMesh(mesh_);
-    for (const auto& component : item.graphic->Self().Components()) {
-        if (component.get() == item.graphic || !component->enabled) continue;
-        if (VertexEffect* effect = VertexEffect::From(*component)) effect->ModifyMesh(mesh_.Face());
-    }
+    if (item.graphic->Self().Carries(DrawingRole::Effect)) ApplyEffects(item.graphic->Self(), mesh_.Face());
     for (Vertex& vertex : mesh_.Vertices()) {
         vertex.position = mesh_.ToScreen() * vertex.position;
         vertex.color.a *= item.alpha;

@@ -28,6 +28,7 @@ private:
     };
 
     void Collect(const Object& object, const DrawContext& context);
+    void CollectGraphics(const Object& object, const DrawContext& context);
     void BuildMesh(const Item& item);
     void Append(const Item& item, DrawList& list);
     void KeepOnScreen(std::span<const Vertex> quads, Vec2 screenSize);

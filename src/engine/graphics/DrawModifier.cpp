@@ -11,6 +11,7 @@ DrawContext DrawContext::Enter(const Object& child) const {
     DrawContext inner = *this;
     inner.toWorld = toWorld * child.ToParent();
     inner.depth += child.z;
+    if (!child.Carries(DrawingRole::Modifier)) return inner;
     for (const auto& component : child.Components()) {
         const DrawModifier* modifier = DrawModifier::From(*component);
         if (modifier && modifier->enabled) modifier->Modify(inner);

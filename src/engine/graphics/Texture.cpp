@@ -1,6 +1,7 @@
 #include "engine/graphics/Texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <limits>
@@ -38,13 +39,24 @@ Bitmap Fitted(Bitmap bitmap, PictureSize most) {
 
 }  // namespace
 
-/// Guarded, since a picture may be decoded on a worker, as part of another, while the game replaces it.
+/// Guarded, since a picture may be decoded on a worker, as part of another, while the game replaces it. Its
+/// size and stamp are changed under the lock too, but are read without it in every frame.
 struct Texture::Picture {
+    PictureSize Size() const {
+        const std::uint64_t both = size.load(std::memory_order_relaxed);
+        return {static_cast<int>(both >> 32), static_cast<int>(both & 0xffffffff)};
+    }
+    void SetSize(PictureSize whole) {
+        size.store(std::uint64_t{static_cast<std::uint32_t>(whole.width)} << 32 |
+                       static_cast<std::uint32_t>(whole.height),
+                   std::memory_order_relaxed);
+    }
+
     std::mutex mutex;
-    int width;
-    int height;
+    /// Width and height together, so that they are never read from two different pictures.
+    std::atomic<std::uint64_t> size;
     std::function<Bitmap(PictureSize)> paint;
-    std::uint64_t stamp = NewStamp();
+    std::atomic<std::uint64_t> stamp = NewStamp();
     std::future<Bitmap> ahead;
 };
 
@@ -53,8 +65,7 @@ Texture::Texture(int width, int height, std::function<Bitmap()> paint)
 
 Texture::Texture(int width, int height, std::function<Bitmap(PictureSize most)> paint)
     : picture_(std::make_shared<Picture>()) {
-    picture_->width = width;
-    picture_->height = height;
+    picture_->SetSize({width, height});
     picture_->paint = std::move(paint);
 }
 
@@ -100,27 +111,23 @@ void Texture::Replace(const Texture& other) const {
     Picture& picture = *picture_;
     Picture& replacement = *other.picture_;
     const std::scoped_lock lock(picture.mutex, replacement.mutex);
-    picture.width = replacement.width;
-    picture.height = replacement.height;
+    picture.SetSize(replacement.Size());
     picture.paint = replacement.paint;
-    picture.stamp = replacement.stamp;
+    picture.stamp = replacement.stamp.load();
     picture.ahead = std::move(replacement.ahead);
 }
 
 int Texture::Width() const {
-    if (!picture_) return 0;
-    const std::scoped_lock lock(picture_->mutex);
-    return picture_->width;
+    return picture_ ? picture_->Size().width : 0;
 }
 
 int Texture::Height() const {
-    if (!picture_) return 0;
-    const std::scoped_lock lock(picture_->mutex);
-    return picture_->height;
+    return picture_ ? picture_->Size().height : 0;
 }
 
 Vec2 Texture::Size() const {
-    return {static_cast<float>(Width()), static_cast<float>(Height())};
+    const PictureSize size = picture_ ? picture_->Size() : PictureSize{};
+    return {static_cast<float>(size.width), static_cast<float>(size.height)};
 }
 
 Bitmap Texture::Pixels() const {
@@ -143,9 +150,8 @@ Bitmap Texture::Pixels(PictureSize most) const {
 Texture::Taken Texture::Take(bool onlyIfDone) const {
     const std::scoped_lock lock(picture_->mutex);
     const bool take = !onlyIfDone || IsDone(picture_->ahead);
-    return {take ? std::exchange(picture_->ahead, {}) : std::future<Bitmap>(),
-            picture_->paint,
-            {picture_->width, picture_->height}};
+    return {take ? std::exchange(picture_->ahead, {}) : std::future<Bitmap>(), picture_->paint,
+            picture_->Size()};
 }
 
 Bitmap Texture::DecodedOrPainted(PictureSize most) const {
@@ -165,10 +171,10 @@ void Texture::DecodeAhead() const {
 void Texture::DecodeAhead(PictureSize most) const {
     if (!picture_) return;
     const std::scoped_lock lock(picture_->mutex);
+    const PictureSize whole = picture_->Size();
     if (!picture_->ahead.valid())
-        picture_->ahead =
-            PaintAside([paint = picture_->paint, most] { return Fitted(paint(most), most); },
-                       static_cast<std::size_t>(picture_->width) * picture_->height * sizeof(Pixel));
+        picture_->ahead = PaintAside([paint = picture_->paint, most] { return Fitted(paint(most), most); },
+                                     static_cast<std::size_t>(whole.width) * whole.height * sizeof(Pixel));
 }
 
 bool Texture::IsDecodedAhead() const {
@@ -178,9 +184,7 @@ bool Texture::IsDecodedAhead() const {
 }
 
 std::uint64_t Texture::Stamp() const {
-    if (!picture_) return 0;
-    const std::scoped_lock lock(picture_->mutex);
-    return picture_->stamp;
+    return picture_ ? picture_->stamp.load(std::memory_order_relaxed) : 0;
 }
 
 }  // namespace VEY
