@@ -60,6 +60,7 @@ struct Affine {
     }
 
     constexpr float Determinant() const { return xAxis.x * yAxis.y - xAxis.y * yAxis.x; }
+    friend constexpr bool operator==(const Affine&, const Affine&) = default;
 
     /// The point that maps to `point`; the origin where the plane has been scaled to nothing.
     constexpr Vec2 Unmap(Vec2 point) const {

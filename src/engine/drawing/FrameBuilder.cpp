@@ -70,7 +70,10 @@ void FrameBuilder::Build(DrawList& list) {
     items_.clear();
     openings_.clear();
     Collect(World::Current().Root(), {});
-    std::ranges::stable_sort(items_, [](const Item& a, const Item& b) { return a.order < b.order; });
+    // Not a stable sort, which would ask for a buffer in every frame.
+    std::ranges::sort(items_, [](const Item& a, const Item& b) {
+        return a.order < b.order || (!(b.order < a.order) && a.sequence < b.sequence);
+    });
     for (const Item& item : items_) {
         Log::Guard([&] {
             BuildMesh(item);
@@ -94,7 +97,8 @@ void FrameBuilder::CollectGraphics(const Object& object, const DrawContext& cont
         if (!graphic || !graphic->enabled) continue;
         const float alpha = graphic->color.a * context.alpha;
         if (alpha < kFaintestAlpha) continue;
-        items_.push_back({graphic, graphic->SortingIn(context), context.toWorld, alpha, context.mask});
+        items_.push_back(
+            {graphic, graphic->SortingIn(context), context.toWorld, alpha, context.mask, items_.size()});
     }
 }
 

@@ -21,6 +21,8 @@ private:
         Affine toWorld;
         float alpha;
         const SpriteMask* mask;
+        /// Its place in the tree, which decides between equals.
+        std::size_t sequence;
     };
     struct Opening {
         Stencil stencil;

@@ -29,4 +29,14 @@ void Mesh::Add(const Texture& texture, std::span<const Vertex> convexPolygon) {
     runs_.back().end = vertices_.size();
 }
 
+void Mesh::Add(const Mesh& other) {
+    const std::size_t start = vertices_.size();
+    vertices_.insert(vertices_.end(), other.vertices_.begin(), other.vertices_.end());
+    for (const auto& [texture, end] : other.runs_) {
+        if (runs_.empty() || runs_.back().texture != texture) runs_.push_back({texture, 0});
+        runs_.back().end = start + end;
+    }
+    if (other.decorationEnd_ > 0) decorationEnd_ = start + other.decorationEnd_;
+}
+
 }  // namespace VEY

@@ -33,6 +33,8 @@ public:
 
     /// A null texture is plain white.
     void Add(const Texture& texture, std::span<const Vertex> convexPolygon);
+    /// Adds what `other` holds, and hides from vertex effects what it hides.
+    void Add(const Mesh& other);
     /// Hides all that has been added so far from vertex effects.
     void EndDecoration() { decorationEnd_ = vertices_.size(); }
 

@@ -1,5 +1,6 @@
 #include "engine/widgets/Text.h"
 
+#include "engine/graphics/Camera.h"
 #include "engine/templates/Template.h"
 #include "engine/text/Font.h"
 #include "engine/text/GlyphPrinter.h"
@@ -74,10 +75,19 @@ Rect Text::LocalBounds() const {
 
 void Text::BuildMesh(Mesh& mesh) const {
     if (source_.empty() || style.size <= 0) return;
-    const GlyphPrinter printer(Layout(), mesh);
-    if (shadow != Vec2{}) printer.PrintDecoration(shadowColor, outline, shadow);
-    if (outline > 0) printer.PrintDecoration(outlineColor, outline, {});
-    printer.PrintFace(color.WithAlpha(1));
+    Layout();
+    const Printing wanted{
+        layout_, mesh.ToScreen(), Camera::Main().PixelsPerUnit(), color.WithAlpha(1), outline, outlineColor,
+        shadow,  shadowColor};
+    if (wanted != printing_) {
+        printed_.Reset(mesh.ToScreen());
+        const GlyphPrinter printer(*layout_, printed_);
+        if (shadow != Vec2{}) printer.PrintDecoration(shadowColor, outline, shadow);
+        if (outline > 0) printer.PrintDecoration(outlineColor, outline, {});
+        printer.PrintFace(wanted.face);
+        printing_ = wanted;
+    }
+    mesh.Add(printed_);
 }
 
 void Text::Configure(const Properties& properties) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/drawing/Mesh.h"
 #include "engine/graphics/Graphic.h"
 #include "engine/text/TextStyle.h"
 
@@ -52,6 +53,19 @@ protected:
 
 private:
     using CachedLayout = std::shared_ptr<const TextLayout>;
+    /// All that decides how the letters are printed. Holding the layout keeps its address from being reused.
+    struct Printing {
+        CachedLayout layout;
+        Affine toScreen;
+        float pixelsPerUnit = 0;
+        Color face;
+        float outline = 0;
+        Color outlineColor;
+        Vec2 shadow;
+        Color shadowColor;
+
+        friend bool operator==(const Printing&, const Printing&) = default;
+    };
 
     void SetSource(std::string_view source, bool isMarkup);
     const TextLayout& Refresh(CachedLayout& cached, const TextStyle& wanted, Rect box) const;
@@ -63,6 +77,9 @@ private:
     // Layout groups ask for the preferred size every frame.
     mutable CachedLayout unwrapped_;
     mutable CachedLayout unshrunk_;
+    // Most texts stand still and stay the same, and are then not printed again in every frame.
+    mutable Printing printing_;
+    mutable Mesh printed_;
 };
 
 }  // namespace VEY

@@ -1,5 +1,6 @@
 #include "engine/widgets/Text.h"
 
+#include <functional>
 #include <set>
 
 #include "DrawingTest.h"
@@ -105,6 +106,30 @@ TEST_F(TextTest, IsRasterisedForTheScreenButNotForEachStepOfAPulse) {
     const Vec2 corner = frame.vertices.at(0).position;
     EXPECT_NEAR(corner.x, std::round(corner.x), 0.01);
     EXPECT_NEAR(frame.vertices.at(1).position.x - corner.x, frame.runs.at(0).texture.Width(), 0.01);
+}
+
+TEST_F(TextTest, ShowsAChangeOfColourOutlineShadowOrPlaceInTheNextFrame) {
+    text_.SetText("Moss");
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"colour", [this] { text_.color = kRed; }},
+        {"outline", [this] { text_.outline = Px(2); }},
+        {"outline colour", [this] { text_.outlineColor = kBlue; }},
+        {"shadow",
+         [this] {
+             text_.shadow = {Px(1), -Px(1)};
+         }},
+        {"place",
+         [this] {
+             text_.Self().SetPosition({1, 0});
+         }},
+        {"words", [this] { text_.SetText("Fern"); }},
+    };
+    for (const auto& [what, change] : changes) {
+        const DrawList before = Frame();
+        EXPECT_EQ(Frame(), before) << what;
+        change();
+        EXPECT_NE(Frame(), before) << what;
+    }
 }
 
 }  // namespace
