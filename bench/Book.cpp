@@ -19,6 +19,7 @@ using namespace Brackwell;
 
 /// A brisk reader's pace.
 constexpr int kFramesPerPage = 24;
+constexpr int kFramesPerRest = 60;
 
 /// The real game on its map, drawn, with every page open to the player.
 class Reader {
@@ -30,6 +31,11 @@ public:
             static_cast<std::uint8_t>(GameControllerScript::EpisodesCount());
         game.LocationsState->LastCompletedLocationId = game.MainData->Episodes.back().Locations.back().Id;
         for (int frame = 0; frame < kFramesPerPage; ++frame) Frame();
+    }
+
+    /// A second without turning, so that no picture is still being decoded.
+    void Rest() {
+        for (int frame = 0; frame < kFramesPerRest; ++frame) Frame();
     }
 
     /// To the last page and back. Returns each frame's seconds.
@@ -87,8 +93,10 @@ double HeapInUse() {
 double MemoryAfterTenPassesOverOne() {
     Reader reader;
     reader.Pass();
+    reader.Rest();
     const double first = HeapInUse();
     for (int pass = 1; pass < 10; ++pass) reader.Pass();
+    reader.Rest();
     return HeapInUse() / first;
 }
 
