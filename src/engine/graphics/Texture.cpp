@@ -173,8 +173,14 @@ void Texture::DecodeAhead(PictureSize most) const {
     const std::scoped_lock lock(picture_->mutex);
     const PictureSize whole = picture_->Size();
     if (!picture_->ahead.valid())
-        picture_->ahead = PaintAside([paint = picture_->paint, most] { return Fitted(paint(most), most); },
-                                     static_cast<std::size_t>(whole.width) * whole.height * sizeof(Pixel));
+        picture_->ahead = PaintAside(
+            [paint = picture_->paint, most, wanted = std::weak_ptr<const Picture>(picture_)] {
+                // Gone before its turn came, as a scene's pictures are when a game quicker than the
+                // decoding ends: nobody will draw it.
+                if (wanted.expired()) return Bitmap();
+                return Fitted(paint(most), most);
+            },
+            static_cast<std::size_t>(whole.width) * whole.height * sizeof(Pixel));
 }
 
 bool Texture::IsDecodedAhead() const {

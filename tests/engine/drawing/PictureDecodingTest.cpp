@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <fstream>
+#include <future>
 #include <sstream>
 
 #include "engine/backend/Codec.h"
@@ -59,6 +61,35 @@ TEST(Cutout, MergesItsHalvesAtTheSizeAskedFor) {
         EXPECT_EQ(merged.At(merged.width / 2, merged.height / 2).a, 128);
         EXPECT_EQ(merged.At(0, 0).r, 200);
     }
+}
+
+TEST(DecodingAhead, SkipsAPictureThatIsGoneBeforeItsTurnComes) {
+    // A painting as large as all that may be in hand holds back every one behind it until it is done.
+    std::promise<void> release;
+    std::future<Bitmap> blocker = PaintAside(
+        [held = release.get_future().share()] {
+            held.wait();
+            return Bitmap();
+        },
+        std::size_t{64} << 20);
+    std::atomic<int> painted = 0;
+    {
+        const Texture gone(4, 4, [&painted] {
+            ++painted;
+            return Bitmap(4, 4);
+        });
+        gone.DecodeAhead();
+    }
+    const Texture kept(4, 4, [&painted] {
+        ++painted;
+        return Bitmap(4, 4);
+    });
+    kept.DecodeAhead();
+
+    release.set_value();
+    blocker.wait();
+    EXPECT_EQ(kept.Pixels().width, 4);
+    EXPECT_EQ(painted, 1);
 }
 
 }  // namespace
