@@ -91,13 +91,21 @@ double HeapInUse() {
 }
 
 double MemoryAfterTenPassesOverOne() {
+    // Whether the page last turned is still kept for turning back moves the heap by a picture either way, so
+    // each side takes the larger of two rested readings.
     Reader reader;
-    reader.Pass();
-    reader.Rest();
-    const double first = HeapInUse();
-    for (int pass = 1; pass < 10; ++pass) reader.Pass();
-    reader.Rest();
-    return HeapInUse() / first;
+    const auto largestOfTwoPasses = [&reader] {
+        double largest = 0;
+        for (int pass = 0; pass < 2; ++pass) {
+            reader.Pass();
+            reader.Rest();
+            largest = std::max(largest, HeapInUse());
+        }
+        return largest;
+    };
+    const double first = largestOfTwoPasses();
+    for (int pass = 2; pass < 8; ++pass) reader.Pass();
+    return largestOfTwoPasses() / first;
 }
 
 const Registration kBook{

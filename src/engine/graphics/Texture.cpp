@@ -58,6 +58,8 @@ struct Texture::Picture {
     std::function<Bitmap(PictureSize)> paint;
     std::atomic<std::uint64_t> stamp = NewStamp();
     std::future<Bitmap> ahead;
+    /// Lives as long as some picture may take `ahead`, and goes with it when it moves to another.
+    std::shared_ptr<const bool> aheadIsWanted;
 };
 
 Texture::Texture(int width, int height, std::function<Bitmap()> paint)
@@ -115,6 +117,7 @@ void Texture::Replace(const Texture& other) const {
     picture.paint = replacement.paint;
     picture.stamp = replacement.stamp.load();
     picture.ahead = std::move(replacement.ahead);
+    picture.aheadIsWanted = std::move(replacement.aheadIsWanted);
 }
 
 int Texture::Width() const {
@@ -172,15 +175,16 @@ void Texture::DecodeAhead(PictureSize most) const {
     if (!picture_) return;
     const std::scoped_lock lock(picture_->mutex);
     const PictureSize whole = picture_->Size();
-    if (!picture_->ahead.valid())
-        picture_->ahead = PaintAside(
-            [paint = picture_->paint, most, wanted = std::weak_ptr<const Picture>(picture_)] {
-                // Gone before its turn came, as a scene's pictures are when a game quicker than the
-                // decoding ends: nobody will draw it.
-                if (wanted.expired()) return Bitmap();
-                return Fitted(paint(most), most);
-            },
-            static_cast<std::size_t>(whole.width) * whole.height * sizeof(Pixel));
+    if (picture_->ahead.valid()) return;
+    picture_->aheadIsWanted = std::make_shared<const bool>(true);
+    picture_->ahead = PaintAside(
+        [paint = picture_->paint, most, wanted = std::weak_ptr<const bool>(picture_->aheadIsWanted)] {
+            // Gone before its turn came, as a scene's pictures are when a game quicker than the
+            // decoding ends: nobody will draw it.
+            if (wanted.expired()) return Bitmap();
+            return Fitted(paint(most), most);
+        },
+        static_cast<std::size_t>(whole.width) * whole.height * sizeof(Pixel));
 }
 
 bool Texture::IsDecodedAhead() const {
