@@ -63,32 +63,59 @@ TEST(Cutout, MergesItsHalvesAtTheSizeAskedFor) {
     }
 }
 
-TEST(DecodingAhead, SkipsAPictureThatIsGoneBeforeItsTurnComes) {
-    // A painting as large as all that may be in hand holds back every one behind it until it is done.
-    std::promise<void> release;
-    std::future<Bitmap> blocker = PaintAside(
-        [held = release.get_future().share()] {
-            held.wait();
-            return Bitmap();
-        },
-        std::size_t{64} << 20);
-    std::atomic<int> painted = 0;
-    {
-        const Texture gone(4, 4, [&painted] {
-            ++painted;
-            return Bitmap(4, 4);
-        });
-        gone.DecodeAhead();
+/// Holds back every painting until it is let go: one as large as all that may be in hand stops those behind
+/// it.
+class HeldPainters {
+public:
+    HeldPainters()
+        : blocker_(PaintAside(
+              [held = release_.get_future().share()] {
+                  held.wait();
+                  return Bitmap();
+              },
+              std::size_t{64} << 20)) {}
+
+    void Release() {
+        release_.set_value();
+        blocker_.wait();
     }
-    const Texture kept(4, 4, [&painted] {
-        ++painted;
-        return Bitmap(4, 4);
-    });
+
+private:
+    std::promise<void> release_;
+    std::future<Bitmap> blocker_;
+};
+
+Texture Counted(std::atomic<int>& painted) {
+    return {4, 4, [&painted] {
+                ++painted;
+                return Bitmap(4, 4);
+            }};
+}
+
+TEST(DecodingAhead, SkipsAPictureThatIsGoneBeforeItsTurnComes) {
+    HeldPainters painters;
+    std::atomic<int> painted = 0;
+    Counted(painted).DecodeAhead();
+    const Texture kept = Counted(painted);
     kept.DecodeAhead();
 
-    release.set_value();
-    blocker.wait();
+    painters.Release();
     EXPECT_EQ(kept.Pixels().width, 4);
+    EXPECT_EQ(painted, 1);
+}
+
+TEST(DecodingAhead, GoesOnForThePictureThatTheDecodedOneReplaces) {
+    HeldPainters painters;
+    std::atomic<int> painted = 0;
+    const Texture shown = Texture::Blank(1, 1);
+    {
+        const Texture arriving = Counted(painted);
+        arriving.DecodeAhead();
+        shown.Replace(arriving);
+    }
+
+    painters.Release();
+    EXPECT_EQ(shown.Pixels().width, 4);
     EXPECT_EQ(painted, 1);
 }
 
