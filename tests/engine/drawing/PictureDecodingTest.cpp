@@ -4,6 +4,7 @@
 #include <fstream>
 #include <future>
 #include <sstream>
+#include <thread>
 
 #include "engine/backend/Codec.h"
 #include "engine/graphics/Texture.h"
@@ -85,31 +86,34 @@ private:
     std::future<Bitmap> blocker_;
 };
 
-Texture Counted(std::atomic<int>& painted) {
-    return {4, 4, [&painted] {
+/// Counts the paintings that were left to the thread that asked for the pixels, as a skipped decoding is.
+Texture Counted(std::atomic<int>& painted, std::atomic<int>& paintedLate) {
+    return {4, 4, [&painted, &paintedLate, asking = std::this_thread::get_id()] {
                 ++painted;
+                if (std::this_thread::get_id() == asking) ++paintedLate;
                 return Bitmap(4, 4);
             }};
 }
 
 TEST(DecodingAhead, SkipsAPictureThatIsGoneBeforeItsTurnComes) {
     HeldPainters painters;
-    std::atomic<int> painted = 0;
-    Counted(painted).DecodeAhead();
-    const Texture kept = Counted(painted);
+    std::atomic<int> painted = 0, paintedLate = 0;
+    Counted(painted, paintedLate).DecodeAhead();
+    const Texture kept = Counted(painted, paintedLate);
     kept.DecodeAhead();
 
     painters.Release();
     EXPECT_EQ(kept.Pixels().width, 4);
     EXPECT_EQ(painted, 1);
+    EXPECT_EQ(paintedLate, 0);
 }
 
 TEST(DecodingAhead, GoesOnForThePictureThatTheDecodedOneReplaces) {
     HeldPainters painters;
-    std::atomic<int> painted = 0;
+    std::atomic<int> painted = 0, paintedLate = 0;
     const Texture shown = Texture::Blank(1, 1);
     {
-        const Texture arriving = Counted(painted);
+        const Texture arriving = Counted(painted, paintedLate);
         arriving.DecodeAhead();
         shown.Replace(arriving);
     }
@@ -117,6 +121,7 @@ TEST(DecodingAhead, GoesOnForThePictureThatTheDecodedOneReplaces) {
     painters.Release();
     EXPECT_EQ(shown.Pixels().width, 4);
     EXPECT_EQ(painted, 1);
+    EXPECT_EQ(paintedLate, 0);
 }
 
 }  // namespace
