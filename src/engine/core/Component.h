@@ -91,4 +91,15 @@ private:
     bool lateUpdates_ = true;
 };
 
+/// `component` as the kind of drawing part that `Part` is (its `kRole`), or null; cheaper than asking its
+/// type.
+template <class Part>
+Part* InRole(Component& component) {
+    return component.Role() == Part::kRole ? static_cast<Part*>(&component) : nullptr;
+}
+template <class Part>
+const Part* InRole(const Component& component) {
+    return component.Role() == Part::kRole ? static_cast<const Part*>(&component) : nullptr;
+}
+
 }  // namespace VEY

@@ -51,7 +51,7 @@ bool IsOnScreen(std::span<const Vertex> quad, Vec2 screenSize) {
 
 void ApplyEffects(const Object& object, std::span<Vertex> face) {
     for (const auto& component : object.Components()) {
-        VertexEffect* effect = VertexEffect::From(*component);
+        auto* effect = InRole<VertexEffect>(*component);
         if (effect && effect->enabled) effect->ModifyMesh(face);
     }
 }
@@ -85,7 +85,7 @@ void FrameBuilder::Build(DrawList& list) {
 void FrameBuilder::Collect(const Object& object, const DrawContext& context) {
     if (context.alpha < kFaintestAlpha || context.toWorld.Determinant() == 0) return;
 
-    if (object.Carries(DrawingRole::Graphic)) CollectGraphics(object, context);
+    if (object.Carries(Graphic::kRole)) CollectGraphics(object, context);
     for (const auto& child : object.OwnedChildren()) {
         if (child->IsActive()) Collect(*child, context.Enter(*child));
     }
@@ -93,7 +93,7 @@ void FrameBuilder::Collect(const Object& object, const DrawContext& context) {
 
 void FrameBuilder::CollectGraphics(const Object& object, const DrawContext& context) {
     for (const auto& component : object.Components()) {
-        const Graphic* graphic = Graphic::From(*component);
+        const auto* graphic = InRole<Graphic>(*component);
         if (!graphic || !graphic->enabled) continue;
         const float alpha = graphic->color.a * context.alpha;
         if (alpha < kFaintestAlpha) continue;
@@ -105,7 +105,7 @@ void FrameBuilder::CollectGraphics(const Object& object, const DrawContext& cont
 void FrameBuilder::BuildMesh(const Item& item) {
     mesh_.Reset(worldToScreen_ * item.toWorld);
     item.graphic->BuildMesh(mesh_);
-    if (item.graphic->Self().Carries(DrawingRole::Effect)) ApplyEffects(item.graphic->Self(), mesh_.Face());
+    if (item.graphic->Self().Carries(VertexEffect::kRole)) ApplyEffects(item.graphic->Self(), mesh_.Face());
     for (Vertex& vertex : mesh_.Vertices()) {
         vertex.position = mesh_.ToScreen() * vertex.position;
         vertex.color.a *= item.alpha;

@@ -11,9 +11,9 @@ DrawContext DrawContext::Enter(const Object& child) const {
     DrawContext inner = *this;
     inner.toWorld = toWorld * child.ToParent();
     inner.depth += child.z;
-    if (!child.Carries(DrawingRole::Modifier)) return inner;
+    if (!child.Carries(DrawModifier::kRole)) return inner;
     for (const auto& component : child.Components()) {
-        const DrawModifier* modifier = DrawModifier::From(*component);
+        const auto* modifier = InRole<DrawModifier>(*component);
         if (modifier && modifier->enabled) modifier->Modify(inner);
     }
     return inner;

@@ -27,16 +27,12 @@ struct DrawContext {
 /// While enabled, changes how its own object and all below it are drawn.
 class DrawModifier : public Component {
 public:
-    /// Null unless `component` is a modifier.
-    static const DrawModifier* From(const Component& component) {
-        return component.Role() == DrawingRole::Modifier ? static_cast<const DrawModifier*>(&component)
-                                                         : nullptr;
-    }
+    static constexpr DrawingRole kRole = DrawingRole::Modifier;
 
     virtual void Modify(DrawContext& context) const = 0;
 
 protected:
-    DrawModifier() : Component(DrawingRole::Modifier) {}
+    DrawModifier() : Component(kRole) {}
 };
 
 }  // namespace VEY

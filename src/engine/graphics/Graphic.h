@@ -18,10 +18,7 @@ enum class Material { Normal, Greyed, Additive };
 /// The base of all that is drawn.
 class Graphic : public Component {
 public:
-    /// Null unless `component` is a graphic.
-    static const Graphic* From(const Component& component) {
-        return component.Role() == DrawingRole::Graphic ? static_cast<const Graphic*>(&component) : nullptr;
-    }
+    static constexpr DrawingRole kRole = DrawingRole::Graphic;
 
     /// Until it is given a layer and an order of its own, it has those of the nearest canvas above it.
     void SetSorting(SortingLayer layer, int order);
@@ -47,7 +44,7 @@ public:
     Ref<SpriteMask> mask;
 
 protected:
-    Graphic() : Component(DrawingRole::Graphic) {}
+    Graphic() : Component(kRole) {}
     void Configure(const Properties& properties) override;
     void CopyStateFrom(const Component& original) override;
 

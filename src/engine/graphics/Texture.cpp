@@ -174,8 +174,8 @@ void Texture::DecodeAhead() const {
 void Texture::DecodeAhead(PictureSize most) const {
     if (!picture_) return;
     const std::scoped_lock lock(picture_->mutex);
-    const PictureSize whole = picture_->Size();
     if (picture_->ahead.valid()) return;
+    const PictureSize whole = picture_->Size();
     picture_->aheadIsWanted = std::make_shared<const bool>(true);
     picture_->ahead = PaintAside(
         [paint = picture_->paint, most, wanted = std::weak_ptr<const bool>(picture_->aheadIsWanted)] {

@@ -10,17 +10,14 @@ namespace VEY {
 /// While enabled, changes the vertices of the graphics on its object each time they are drawn.
 class VertexEffect : public Component {
 public:
-    /// Null unless `component` is a vertex effect.
-    static VertexEffect* From(Component& component) {
-        return component.Role() == DrawingRole::Effect ? static_cast<VertexEffect*>(&component) : nullptr;
-    }
+    static constexpr DrawingRole kRole = DrawingRole::Effect;
 
     /// The vertices are in the object's space; those of a text's outline and shadow are not among them.
     /// The graphic's alpha is multiplied in afterwards, so it can still be faded.
     virtual void ModifyMesh(std::span<Vertex> vertices) = 0;
 
 protected:
-    VertexEffect() : Component(DrawingRole::Effect) {}
+    VertexEffect() : Component(kRole) {}
 };
 
 }  // namespace VEY
