@@ -8,7 +8,9 @@
 
 #include <array>
 #include <cmath>
+#include <map>
 #include <stdexcept>
+#include <utility>
 
 namespace VEY {
 namespace {
@@ -106,6 +108,9 @@ FT_Pos In64ths(float pixels) {
 struct HeldGlyph {
     HeldGlyph() = default;
     HeldGlyph(const HeldGlyph&) = delete;
+    HeldGlyph(HeldGlyph&& other) noexcept : glyph(std::exchange(other.glyph, nullptr)) {}
+    HeldGlyph& operator=(const HeldGlyph&) = delete;
+    HeldGlyph& operator=(HeldGlyph&&) = delete;
     ~HeldGlyph() { FT_Done_Glyph(glyph); }
 
     FT_Glyph glyph = nullptr;
@@ -128,23 +133,54 @@ public:
     }
 
     FontFile::Impression Rasterise(char32_t code, float pixelsPerEm, float outline, float shift, int margin) {
-        if (!SetSize(In64ths(pixelsPerEm))) return {};
-        if (FT_Load_Char(face_.get(), code, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
+        const FT_Glyph shape = ShapeOf(code, In64ths(pixelsPerEm), In64ths(outline));
+        if (!shape) return {};
         HeldGlyph held;
-        if (FT_Get_Glyph(face_->glyph, &held.glyph) != 0) return {};
-        if (outline > 0) {
-            FT_Stroker_Set(stroker_.get(), In64ths(outline), FT_STROKER_LINECAP_ROUND,
-                           FT_STROKER_LINEJOIN_ROUND, 0);
-            if (FT_Glyph_Stroke(&held.glyph, stroker_.get(), true) != 0) return {};
-        }
+        held.glyph = shape;
         FT_Vector pen{In64ths(shift), 0};
-        if (FT_Glyph_To_Bitmap(&held.glyph, FT_RENDER_MODE_NORMAL, &pen, true) != 0) return {};
+        // Renders a copy, since the shape is kept for the letter's other shifts.
+        if (FT_Glyph_To_Bitmap(&held.glyph, FT_RENDER_MODE_NORMAL, &pen, false) != 0) {
+            held.glyph = nullptr;
+            return {};
+        }
         return ImpressionOf(*reinterpret_cast<FT_BitmapGlyph>(held.glyph), margin);
     }
 
 private:
     /// At 72 dots to the inch a point is a pixel.
     static constexpr FT_UInt kPixelsPerPoint = 72;
+    /// Of the shapes kept, which are asked for again at each of the pen's shifts.
+    static constexpr std::size_t kMostShapes = 256;
+
+    struct ShapeKey {
+        char32_t code;
+        FT_Pos size;
+        FT_Pos outline;
+        friend auto operator<=>(const ShapeKey&, const ShapeKey&) = default;
+    };
+
+    /// The letter's outline at that size, or the stroke along it; kept, since stroking costs several times
+    /// what rendering does.
+    FT_Glyph ShapeOf(char32_t code, FT_Pos size, FT_Pos outline) {
+        const ShapeKey key{code, size, outline};
+        if (const auto known = shapes_.find(key); known != shapes_.end()) return known->second.glyph;
+        HeldGlyph made = MakeShape(code, size, outline);
+        if (!made.glyph) return nullptr;
+        if (shapes_.size() >= kMostShapes) shapes_.clear();
+        return shapes_.emplace(key, std::move(made)).first->second.glyph;
+    }
+
+    HeldGlyph MakeShape(char32_t code, FT_Pos size, FT_Pos outline) {
+        HeldGlyph held;
+        if (!SetSize(size)) return held;
+        if (FT_Load_Char(face_.get(), code, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return held;
+        if (FT_Get_Glyph(face_->glyph, &held.glyph) != 0) return held;
+        if (outline > 0) {
+            FT_Stroker_Set(stroker_.get(), outline, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+            if (FT_Glyph_Stroke(&held.glyph, stroker_.get(), true) != 0) return {};
+        }
+        return held;
+    }
 
     bool SetSize(FT_Pos size) {
         if (size == size_) return true;
@@ -170,6 +206,7 @@ private:
     Owned<FT_FaceRec_, FT_Done_Face> face_;
     Owned<FT_StrokerRec_, FT_Stroker_Done> stroker_;
     FT_Pos size_ = 0;
+    std::map<ShapeKey, HeldGlyph> shapes_;
 };
 
 }  // namespace

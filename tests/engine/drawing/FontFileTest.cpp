@@ -72,5 +72,19 @@ TEST(FontFileTest, AnOutlineReachesBeyondTheLetterAndAShiftMovesItsInk) {
     EXPECT_NEAR(MiddleOfInk(shifted) - MiddleOfInk(face), 2.f / 3, 0.05);
 }
 
+TEST(FontFileTest, ALetterKeptForItsOtherShiftsComesOutAsIfDrawnAfresh) {
+    constexpr float kOutline = 2;
+    FontFile font = Cabin();
+    // Each shift, drawn after the others have left their shapes behind.
+    for (const float shift : {0.f, 1.f / 3, 2.f / 3, 0.f}) {
+        for (const float outline : {0.f, kOutline}) {
+            const FontFile::Impression kept = font.Rasterise(U'g', kPixelsPerEm, outline, shift, kMargin);
+            const FontFile::Impression fresh = Cabin().Rasterise(U'g', kPixelsPerEm, outline, shift, kMargin);
+            EXPECT_EQ(kept.bitmap.pixels, fresh.bitmap.pixels) << shift << ' ' << outline;
+            EXPECT_EQ(std::pair(kept.left, kept.bottom), std::pair(fresh.left, fresh.bottom)) << shift;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace VEY
