@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "FirstFrame.h"
+
 int main() {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return EXIT_FAILURE;
     SDL_Window* window = SDL_CreateWindow("", 0, 0, 1280, 720, SDL_WINDOW_OPENGL);
@@ -11,5 +13,5 @@ int main() {
     if (!renderer) return EXIT_FAILURE;
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);
-    std::_Exit(EXIT_SUCCESS);
+    ReportFirstFrameAndEnd();
 }

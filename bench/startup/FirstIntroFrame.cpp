@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "FirstFrame.h"
 #include "engine/core/World.h"
 #include "launch/Play.h"
 
@@ -13,7 +14,7 @@ int main(int argc, char** argv) {
 
     constexpr double kGiveUpSeconds = 10;
     Brackwell::Play(options, [] {
-        if (World::Current().SceneName() == "Intro") std::_Exit(EXIT_SUCCESS);
+        if (World::Current().SceneName() == "Intro") ReportFirstFrameAndEnd();
         if (Time::RealNow() > kGiveUpSeconds) std::_Exit(EXIT_FAILURE);
     });
     return EXIT_FAILURE;
