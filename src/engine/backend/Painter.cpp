@@ -31,29 +31,21 @@ void Painter::Paint(const DrawList& list) {
 
     // A new screen brings many pictures at once.
     textures_.BeginFrame(list);
-    PlaceAll(list);
 
     std::span<const Vertex> rest = list.vertices;
-    auto placement = placements_.begin();
     for (const DrawList::Run& run : list.runs) {
-        PaintRun(run, rest.first(run.vertexCount), *placement++);
+        PaintRun(run, rest.first(run.vertexCount));
         rest = rest.subspan(run.vertexCount);
     }
     Flush();
-    for (const Overlay::Batch& batch : list.overlay) PaintOverlay(batch, *placement++);
+    for (const Overlay::Batch& batch : list.overlay) PaintOverlay(batch);
     textures_.Trim();
 }
 
-void Painter::PlaceAll(const DrawList& list) {
-    placements_.clear();
-    for (const DrawList::Run& run : list.runs)
-        placements_.push_back(textures_.Place(run.texture, TextureCache::UseOf(run)));
-    for (const Overlay::Batch& batch : list.overlay)
-        placements_.push_back(textures_.Place(batch.texture, {}));
-}
-
-void Painter::PaintRun(const DrawList::Run& run, std::span<const Vertex> vertices,
-                       const TextureCache::Placement& placement) {
+void Painter::PaintRun(const DrawList::Run& run, std::span<const Vertex> vertices) {
+    const auto placement = textures_.Place(run.texture, {.greyed = run.material == Material::Greyed,
+                                                         .halvings = run.halvings,
+                                                         .texelsPerPixel = run.texelsPerPixel});
     AddVertices(vertices, placement, BlendFor(run.material, placement.opaque, vertices));
     for (std::size_t quad = vertices_.size() - vertices.size(); quad < vertices_.size();
          quad += kQuadCorners) {
@@ -61,14 +53,14 @@ void Painter::PaintRun(const DrawList::Run& run, std::span<const Vertex> vertice
     }
 }
 
-void Painter::PaintOverlay(const Overlay::Batch& batch, const TextureCache::Placement& placement) {
+void Painter::PaintOverlay(const Overlay::Batch& batch) {
     const auto whole = [](float pixels) { return static_cast<int>(std::lround(pixels)); };
     const Vec2 size = batch.clip.Size();
     const SDL_Rect clip{whole(batch.clip.min.x), whole(batch.clip.min.y), whole(size.x), whole(size.y)};
     if (SDL_RectEmpty(&clip)) return;
 
     SDL_RenderSetClipRect(&renderer_, &clip);
-    AddVertices(batch.vertices, placement, SDL_BLENDMODE_BLEND);
+    AddVertices(batch.vertices, textures_.Place(batch.texture, {}), SDL_BLENDMODE_BLEND);
     indices_ = batch.indices;
     Flush();
     SDL_RenderSetClipRect(&renderer_, nullptr);

@@ -18,12 +18,8 @@ public:
     bool IsRemaking() const { return textures_.IsRemaking(); }
 
 private:
-    /// Every picture new to the frame is uploaded before anything is drawn, since changing a texture that a
-    /// queued draw reads makes the driver finish drawing first.
-    void PlaceAll(const DrawList& list);
-    void PaintRun(const DrawList::Run& run, std::span<const Vertex> vertices,
-                  const TextureCache::Placement& placement);
-    void PaintOverlay(const Overlay::Batch& batch, const TextureCache::Placement& placement);
+    void PaintRun(const DrawList::Run& run, std::span<const Vertex> vertices);
+    void PaintOverlay(const Overlay::Batch& batch);
     /// Adds to the batch, after sending what it holds if that is drawn differently.
     void AddVertices(std::span<const Vertex> vertices, const TextureCache::Placement& placement,
                      SDL_BlendMode blend);
@@ -33,7 +29,6 @@ private:
     TextureCache textures_;
     SDL_Texture* texture_ = nullptr;
     SDL_BlendMode blend_ = SDL_BLENDMODE_BLEND;
-    std::vector<TextureCache::Placement> placements_;  // of the runs, then of the overlay's batches
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
 };

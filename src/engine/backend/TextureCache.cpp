@@ -102,8 +102,12 @@ TextureCache::Entry TextureCache::Make(const Texture& texture, const Form& form)
 
 void TextureCache::BeginFrame(const DrawList& list) {
     std::vector<std::pair<Texture, Form>> uses;
-    for (const DrawList::Run& run : list.runs)
-        uses.emplace_back(run.texture, FormOf(run.texture, UseOf(run)));
+    for (const DrawList::Run& run : list.runs) {
+        const Use use{.greyed = run.material == Material::Greyed,
+                      .halvings = run.halvings,
+                      .texelsPerPixel = run.texelsPerPixel};
+        uses.emplace_back(run.texture, FormOf(run.texture, use));
+    }
     for (const Overlay::Batch& batch : list.overlay)
         uses.emplace_back(batch.texture, FormOf(batch.texture, {}));
 

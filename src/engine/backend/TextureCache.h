@@ -32,12 +32,6 @@ public:
 
     explicit TextureCache(SDL_Renderer& renderer) : renderer_(renderer) {}
 
-    static Use UseOf(const DrawList::Run& run) {
-        return {.greyed = run.material == Material::Greyed,
-                .halvings = run.halvings,
-                .texelsPerPixel = run.texelsPerPixel};
-    }
-
     /// Call it before the frame's first `Place`, with the frame's draw list: lets the pictures that it
     /// brings be decoded side by side beforehand, and makes room for them by releasing those no longer drawn.
     void BeginFrame(const DrawList& list);
