@@ -1,7 +1,7 @@
 find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
 
-pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(Fonts REQUIRED IMPORTED_TARGET freetype2 harfbuzz)
 pkg_check_modules(LZ4 REQUIRED IMPORTED_TARGET liblz4)
 pkg_check_modules(Crypto REQUIRED IMPORTED_TARGET libcrypto)
@@ -12,9 +12,12 @@ pkg_check_modules(ImGui REQUIRED IMPORTED_TARGET imgui)
 # Loaded when the game first needs them rather than linked, so that they do not slow its start: only their
 # headers are used here.
 pkg_check_modules(Mixer REQUIRED SDL2_mixer)
+pkg_check_modules(Image REQUIRED SDL2_image)
 pkg_check_modules(Curl REQUIRED libcurl)
 add_library(MixerHeaders INTERFACE)
 target_include_directories(MixerHeaders INTERFACE ${Mixer_INCLUDE_DIRS})
+add_library(ImageHeaders INTERFACE)
+target_include_directories(ImageHeaders INTERFACE ${Image_INCLUDE_DIRS})
 add_library(CurlHeaders INTERFACE)
 target_include_directories(CurlHeaders INTERFACE ${Curl_INCLUDE_DIRS})
 

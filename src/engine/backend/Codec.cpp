@@ -12,6 +12,7 @@
 
 #include "engine/backend/PictureFile.h"
 #include "engine/backend/Sdl.h"
+#include "linking/SharedLibrary.h"
 
 namespace VEY {
 namespace {
@@ -121,12 +122,26 @@ private:
     std::vector<std::jthread> threads_;  // last, so that they end before the rest goes
 };
 
+/// For pictures in other forms than PNG and JPEG, and for writing screenshots: loaded when first needed,
+/// since the start needs neither it nor the many libraries that it brings.
+struct ImageLibrary {
+    SharedLibrary library{"libSDL2_image-2.0.so.0"};
+    decltype(&IMG_Load_RW) load = library.Find("IMG_Load_RW");
+    decltype(&IMG_SavePNG) savePng = library.Find("IMG_SavePNG");
+};
+
+/// Throws `std::runtime_error` when the library cannot be loaded.
+const ImageLibrary& Image() {
+    static const ImageLibrary image;
+    return image;
+}
+
 }  // namespace
 
 Bitmap DecodePicture(std::string_view bytes, PictureSize most) {
     if (std::optional<Bitmap> decoded = DecodePngOrJpeg(bytes, most)) return std::move(*decoded);
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    return Sdl::ToBitmap(*Sdl::Own(IMG_Load_RW(stream, SDL_TRUE), "Cannot decode a picture"));
+    return Sdl::ToBitmap(*Sdl::Own(Image().load(stream, SDL_TRUE), "Cannot decode a picture"));
 }
 
 void StartPainters() {
@@ -138,7 +153,7 @@ std::future<Bitmap> PaintAside(std::function<Bitmap()> paint, std::size_t bytes)
 }
 
 void SavePng(Bitmap bitmap, const std::filesystem::path& file) {
-    if (IMG_SavePNG(Sdl::SurfaceOver(bitmap).get(), file.c_str()) != 0)
+    if (Image().savePng(Sdl::SurfaceOver(bitmap).get(), file.c_str()) != 0)
         Sdl::Fail("Cannot write " + file.string());
 }
 
