@@ -133,7 +133,7 @@ public:
     }
 
     FontFile::Impression Rasterise(char32_t code, float pixelsPerEm, float outline, float shift, int margin) {
-        const FT_Glyph shape = ShapeOf(code, In64ths(pixelsPerEm), In64ths(outline));
+        FT_Glyph shape = ShapeOf(code, In64ths(pixelsPerEm), In64ths(outline));
         if (!shape) return {};
         HeldGlyph held;
         held.glyph = shape;
