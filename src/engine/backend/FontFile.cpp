@@ -135,15 +135,14 @@ public:
     FontFile::Impression Rasterise(char32_t code, float pixelsPerEm, float outline, float shift, int margin) {
         FT_Glyph shape = ShapeOf(code, In64ths(pixelsPerEm), In64ths(outline));
         if (!shape) return {};
-        HeldGlyph held;
-        held.glyph = shape;
         FT_Vector pen{In64ths(shift), 0};
-        // Renders a copy, since the shape is kept for the letter's other shifts.
-        if (FT_Glyph_To_Bitmap(&held.glyph, FT_RENDER_MODE_NORMAL, &pen, false) != 0) {
-            held.glyph = nullptr;
-            return {};
-        }
-        return ImpressionOf(*reinterpret_cast<FT_BitmapGlyph>(held.glyph), margin);
+        // Renders a copy, since the shape is kept for the letter's other shifts; the copy is ours only once
+        // made.
+        FT_Glyph copy = shape;
+        if (FT_Glyph_To_Bitmap(&copy, FT_RENDER_MODE_NORMAL, &pen, false) != 0) return {};
+        HeldGlyph rendered;
+        rendered.glyph = copy;
+        return ImpressionOf(*reinterpret_cast<FT_BitmapGlyph>(rendered.glyph), margin);
     }
 
 private:
