@@ -87,6 +87,8 @@ private:
     DrawingRole role_ = DrawingRole::None;
     bool created_ = false;
     bool announcedActive_ = false;
+    /// Not started, since its object was inactive: started once the object becomes active.
+    bool asleep_ = false;
     bool updates_ = true;
     bool lateUpdates_ = true;
 };

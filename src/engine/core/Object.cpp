@@ -180,21 +180,19 @@ void Object::SetActive(bool active) {
 void Object::RefreshActivity() {
     // The whole branch changes before any component hears of it, since a listener may change the tree.
     std::vector<Ref<Component>> changed;
-    bool woke = false;
-    const auto refresh = [&changed, &woke](const auto& self, Object& object) -> void {
+    World& world = World::Current();
+    const auto refresh = [&changed, &world](const auto& self, Object& object) -> void {
         const bool active = object.activeSelf_ && !object.doomed_ && object.parent_->activeInTree_;
         if (active == object.activeInTree_) return;
         object.activeInTree_ = active;
-        woke |= active;
         for (const auto& component : object.components_) {
+            if (active) world.Rouse(*component);
             if (!active) component->StopAllRoutines();
             changed.emplace_back(*component);
         }
         for (const auto& child : object.children_) self(self, *child);
     };
     refresh(refresh, *this);
-    World& world = World::Current();
-    world.someoneWoke_ |= woke;
     for (const Ref<Component>& component : changed) world.Announce(*component);
 }
 

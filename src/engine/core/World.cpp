@@ -151,24 +151,31 @@ void World::Announce(Component& component) {
 void World::StartNewComponents() {
     // A start may wake other objects.
     do {
-        if (std::exchange(someoneWoke_, false)) StartThoseReady(asleep_);
+        StartThoseReady(woken_);
         StartThoseReady(unstarted_);
-    } while (someoneWoke_);
+    } while (!woken_.empty());
 }
 
-/// Starts those that are enabled on active objects, and puts each of the others in the list that suits it.
+void World::Rouse(Component& component) {
+    if (std::exchange(component.asleep_, false)) woken_.emplace_back(component);
+}
+
+/// Starts those that are enabled on active objects. Those on inactive objects fall asleep until `Rouse`,
+/// and the others wait in `unstarted_`, since they may be enabled at any time.
 void World::StartThoseReady(std::vector<Ref<Component>>& waiting) {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < waiting.size(); ++i) {
         const Ref<Component> component = waiting[i];
         if (!component) continue;
-        const bool isAsleep = !component->Self().IsActive();
-        if (isAsleep || !component->enabled) {
-            std::vector<Ref<Component>>& suited = isAsleep ? asleep_ : unstarted_;
-            if (&suited == &waiting) {
+        if (!component->Self().IsActive()) {
+            component->asleep_ = true;
+            continue;
+        }
+        if (!component->enabled) {
+            if (&waiting == &unstarted_) {
                 waiting[kept++] = component;
             } else {
-                suited.push_back(component);
+                unstarted_.push_back(component);
             }
             continue;
         }

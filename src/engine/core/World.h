@@ -87,6 +87,8 @@ private:
     void TellServices(void (Service::*event)());
     void Wake(const std::vector<Ref<Component>>& components);
     void Announce(Component& component);
+    /// Hands a component that fell asleep to the next start, since its object has become active.
+    void Rouse(Component& component);
     void StartNewComponents();
     void StartThoseReady(std::vector<Ref<Component>>& waiting);
     void UpdateAll(std::vector<Ref<Component>>& list, void (Component::*update)(), bool Component::*wanted);
@@ -106,10 +108,8 @@ private:
     std::vector<SceneRequest> sceneRequests_;
     /// Not started yet, and looked at in every frame, since they may be enabled at any time.
     std::vector<Ref<Component>> unstarted_;
-    /// Not started yet since their objects are inactive, and looked at only once some object has become
-    /// active.
-    std::vector<Ref<Component>> asleep_;
-    bool someoneWoke_ = false;
+    /// Asleep until their objects became active just now, and started before the others.
+    std::vector<Ref<Component>> woken_;
     std::vector<Ref<Component>> updating_;
     std::vector<Ref<Component>> lateUpdating_;
     std::vector<Ref<Object>> doomed_;

@@ -72,6 +72,25 @@ TEST_F(Lifetime, AComponentStartsInTheFrameThatFindsItEnabledOnAnActiveObject) {
     EXPECT_THAT(story, ElementsAre("sleeper", "idle", "both", "woken"));
 }
 
+TEST_F(Lifetime, ASleeperWokenThroughItsParentStartsOnlyWhileItIsActive) {
+    Puppet& parent = Spawn("parent");
+    Puppet& child = Spawn("child");
+    child.Self().SetParent(parent.Self());
+    child.onStart = [&] { story.push_back("child"); };
+    parent.Self().SetActive(false);
+    Frames(2);
+
+    // Woken and put back to sleep before the frame's starts: it sleeps on.
+    parent.Self().SetActive(true);
+    parent.Self().SetActive(false);
+    Frames(2);
+    EXPECT_THAT(story, IsEmpty());
+
+    parent.Self().SetActive(true);
+    Frames(2);
+    EXPECT_THAT(story, ElementsAre("child"));
+}
+
 TEST_F(Lifetime, ATweenEndsWithItsOwnerOrWithItsTarget) {
     for (const bool ownerGoes : {true, false}) {
         Puppet &owner = Spawn(), &target = Spawn();
