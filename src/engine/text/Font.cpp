@@ -1,6 +1,7 @@
 #include "engine/text/Font.h"
 
 #include <map>
+#include <string_view>
 
 #include "engine/core/World.h"
 
@@ -12,6 +13,7 @@ constexpr std::size_t kMostGlyphs = 3000;
 constexpr const char* kFullestFont = "Vollkorn-Bold";
 /// Clear pixels all round a letter, for smooth edges when it is scaled or turned.
 constexpr int kMargin = 1;
+constexpr std::u32string_view kFigures = U"0123456789";
 
 struct FontShelf : Service {
     std::map<std::string, Font> fonts;
@@ -30,6 +32,10 @@ Font::Glyph GlyphOf(FontFile::Impression ink) {
 
 float InPixels(int subpixels) {
     return static_cast<float>(subpixels) / Font::kSubpixels;
+}
+
+std::uint64_t PackedKey(Font::GlyphKey key) {
+    return std::uint64_t{key.code} << 32 | key.size << 16 | key.outline << 2 | key.shift;
 }
 
 }  // namespace
@@ -73,12 +79,22 @@ float Font::Kerning(char32_t left, char32_t right) {
 }
 
 const Font::Glyph& Font::GlyphFor(GlyphKey key) {
-    const std::uint64_t packed =
-        std::uint64_t{key.code} << 32 | key.size << 16 | key.outline << 2 | key.shift;
+    const std::uint64_t packed = PackedKey(key);
     if (const auto known = glyphs_.find(packed); known != glyphs_.end()) return known->second;
-    if (glyphs_.size() >= kMostGlyphs) glyphs_.clear();
+    if (glyphs_.size() >= kMostGlyphs) {
+        glyphs_.clear();
+        figuresMade_.clear();
+    }
     return glyphs_[packed] = GlyphOf(file_.Rasterise(key.code, InPixels(key.size), InPixels(key.outline),
                                                      InPixels(key.shift), kMargin));
+}
+
+void Font::MakeFigures(int size, int outline, int shifts) {
+    if (!figuresMade_.insert(PackedKey({0, size, outline, shifts})).second) return;
+    for (const char32_t figure : kFigures) {
+        if (!MeasuresOf(figure).present) continue;
+        for (int shift = 0; shift < shifts; ++shift) GlyphFor({figure, size, outline, shift});
+    }
 }
 
 }  // namespace VEY

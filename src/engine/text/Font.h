@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/backend/FontFile.h"
 #include "engine/graphics/Texture.h"
@@ -50,6 +51,10 @@ public:
 
     /// Good until the next call.
     const Glyph& GlyphFor(GlyphKey key);
+    /// Rasterises all ten figures at this size and outline, at the first `shifts`, unless done before: a
+    /// number that changes while it is watched would otherwise make its figures one by one, each in the
+    /// frame that first shows it.
+    void MakeFigures(int size, int outline, int shifts);
 
 private:
     struct Measures {
@@ -65,6 +70,7 @@ private:
     std::unordered_map<char32_t, Measures> measures_;
     std::unordered_map<std::uint64_t, float> kernings_;
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
+    std::unordered_set<std::uint64_t> figuresMade_;
 };
 
 }  // namespace VEY

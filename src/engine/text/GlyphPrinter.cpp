@@ -21,6 +21,10 @@ float SteppedZoom(float zoom) {
     return std::exp2(std::round(2 * std::log2(std::max(zoom, kSmallestZoom)) + kStepBias) / 2);
 }
 
+bool IsFigure(char32_t code) {
+    return code >= U'0' && code <= U'9';
+}
+
 int InSubpixels(float pixels) {
     return static_cast<int>(std::lround(pixels * Font::kSubpixels));
 }
@@ -51,10 +55,12 @@ void GlyphPrinter::Print(Color color, bool useLetterColors, float outline, Vec2 
     const int stroke = std::clamp(InSubpixels(outline * pixelsPerUnit_), 0, size);
     const Vec2 moved{std::round(offset.x * pixelsPerUnit_), std::round(offset.y * pixelsPerUnit_)};
 
+    const bool wholePixels = size >= InSubpixels(kWholePixelEm);
     for (const auto& [letter, font, pen] : layout_.letters) {
         if (letter.code == U' ') continue;
+        if (IsFigure(letter.code)) font->MakeFigures(size, stroke, wholePixels ? 1 : Font::kSubpixels);
         Vec2 exact = pen * pixelsPerUnit_;
-        if (size >= InSubpixels(kWholePixelEm)) exact.x = std::round(exact.x);
+        if (wholePixels) exact.x = std::round(exact.x);
         const Vec2 pixel{std::floor(exact.x), std::round(exact.y)};
         const int shift =
             std::min(static_cast<int>((exact.x - pixel.x) * Font::kSubpixels), Font::kSubpixels - 1);
