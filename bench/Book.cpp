@@ -8,6 +8,7 @@
 #include "app/GameControllerScript.h"
 #include "driver/Driver.h"
 #include "engine/backend/Display.h"
+#include "engine/backend/TextureCache.h"
 #include "support/Folders.h"
 #include "support/TempFolder.h"
 #include "ui/map/MapScript.h"
@@ -20,6 +21,7 @@ using namespace Brackwell;
 /// A brisk reader's pace.
 constexpr int kFramesPerPage = 24;
 constexpr int kFramesPerRest = 60;
+constexpr Uint64 kReleaseTicks = TextureCache::kIdleTicksBeforeRelease + 100;
 
 /// The real game on its map, drawn, with every page open to the player.
 class Reader {
@@ -33,9 +35,12 @@ public:
         for (int frame = 0; frame < kFramesPerPage; ++frame) Frame();
     }
 
-    /// A second without turning, so that no picture is still being decoded.
+    /// A second without turning, so that no picture is still being decoded, and long enough by the wall
+    /// clock for the pages no longer shown to be released, however quick the machine.
     void Rest() {
-        for (int frame = 0; frame < kFramesPerRest; ++frame) Frame();
+        const Uint64 start = SDL_GetTicks64();
+        for (int frame = 0; frame < kFramesPerRest || SDL_GetTicks64() - start <= kReleaseTicks; ++frame)
+            Frame();
     }
 
     /// To the last page and back. Returns each frame's seconds.
@@ -91,21 +96,23 @@ double HeapInUse() {
 }
 
 double MemoryAfterTenPassesOverOne() {
-    // Whether the page last turned is still kept for turning back moves the heap by a picture either way, so
-    // each side takes the larger of two rested readings.
+    // Whether a page next to the one shown has been decoded ahead moves the heap by a picture either way, so
+    // each side takes the largest of a few rested readings.
+    constexpr int kReadings = 4;
+    constexpr int kPasses = 10;
     Reader reader;
-    const auto largestOfTwoPasses = [&reader] {
+    const auto largestOfPasses = [&reader] {
         double largest = 0;
-        for (int pass = 0; pass < 2; ++pass) {
+        for (int pass = 0; pass < kReadings; ++pass) {
             reader.Pass();
             reader.Rest();
             largest = std::max(largest, HeapInUse());
         }
         return largest;
     };
-    const double first = largestOfTwoPasses();
-    for (int pass = 2; pass < 8; ++pass) reader.Pass();
-    return largestOfTwoPasses() / first;
+    const double first = largestOfPasses();
+    for (int pass = 2 * kReadings; pass < kPasses; ++pass) reader.Pass();
+    return largestOfPasses() / first;
 }
 
 const Registration kBook{

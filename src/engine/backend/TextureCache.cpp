@@ -17,7 +17,6 @@ namespace {
 constexpr int kPageSide = 1024;
 constexpr std::size_t kMostPages = 8;
 constexpr int kLongestPackedSide = 320;
-constexpr Uint64 kIdleTicksBeforeRelease = 3000;
 /// Where textures live in the game's own memory, as with a software renderer, pictures of a screen that is
 /// gone would otherwise stay beside those of the next one. A few book pages are kept, for turning back,
 /// unless the frame brings more than that: a new screen.

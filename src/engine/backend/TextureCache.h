@@ -30,6 +30,9 @@ public:
         float texelsPerPixel = 1;
     };
 
+    /// A large picture not drawn for this long, by the wall clock, is released by `Trim`.
+    static constexpr Uint64 kIdleTicksBeforeRelease = 3000;
+
     explicit TextureCache(SDL_Renderer& renderer) : renderer_(renderer) {}
 
     /// Call it before the frame's first `Place`, with the frame's draw list: lets the pictures that it
