@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/World.h"
 
@@ -14,6 +15,8 @@ constexpr const char* kFullestFont = "Vollkorn-Bold";
 /// Clear pixels all round a letter, for smooth edges when it is scaled or turned.
 constexpr int kMargin = 1;
 constexpr std::u32string_view kFigures = U"0123456789";
+/// What numbers are written with.
+constexpr std::u32string_view kInNumbers = U"0123456789+-,./:%";
 
 struct FontShelf : Service {
     std::map<std::string, Font> fonts;
@@ -87,6 +90,13 @@ const Font::Glyph& Font::GlyphFor(GlyphKey key) {
     }
     return glyphs_[packed] = GlyphOf(file_.Rasterise(key.code, InPixels(key.size), InPixels(key.outline),
                                                      InPixels(key.shift), kMargin));
+}
+
+void Font::MeasureFigures() {
+    if (std::exchange(figuresMeasured_, true)) return;
+    for (const char32_t left : kInNumbers) {
+        for (const char32_t right : kInNumbers) Kerning(Shown(left), Shown(right));
+    }
 }
 
 void Font::MakeFigures(int size, int outline, int shifts) {

@@ -33,6 +33,8 @@ public:
         Rect place;
     };
 
+    static bool IsFigure(char32_t code) { return code >= U'0' && code <= U'9'; }
+
     /// The current world's "resources/fonts/<name>.ttf". Throws when there is none.
     static Font& Named(const std::string& name);
     static bool Exists(const std::string& name);
@@ -47,6 +49,9 @@ public:
     char32_t Shown(char32_t code);
     float Advance(char32_t code) { return MeasuresOf(code).advance; }
     float Kerning(char32_t left, char32_t right);
+    /// Measures every figure and the kerning of every pair in numbers, unless done before, for the same
+    /// reason as `MakeFigures`: a new pair costs more than the rest of a number's layout.
+    void MeasureFigures();
     float CapHeight() const { return capHeight_; }
 
     /// Good until the next call.
@@ -71,6 +76,7 @@ private:
     std::unordered_map<std::uint64_t, float> kernings_;
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
     std::unordered_set<std::uint64_t> figuresMade_;
+    bool figuresMeasured_ = false;
 };
 
 }  // namespace VEY

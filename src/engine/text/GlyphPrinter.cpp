@@ -21,10 +21,6 @@ float SteppedZoom(float zoom) {
     return std::exp2(std::round(2 * std::log2(std::max(zoom, kSmallestZoom)) + kStepBias) / 2);
 }
 
-bool IsFigure(char32_t code) {
-    return code >= U'0' && code <= U'9';
-}
-
 int InSubpixels(float pixels) {
     return static_cast<int>(std::lround(pixels * Font::kSubpixels));
 }
@@ -58,7 +54,7 @@ void GlyphPrinter::Print(Color color, bool useLetterColors, float outline, Vec2 
     const bool wholePixels = size >= InSubpixels(kWholePixelEm);
     for (const auto& [letter, font, pen] : layout_.letters) {
         if (letter.code == U' ') continue;
-        if (IsFigure(letter.code)) font->MakeFigures(size, stroke, wholePixels ? 1 : Font::kSubpixels);
+        if (Font::IsFigure(letter.code)) font->MakeFigures(size, stroke, wholePixels ? 1 : Font::kSubpixels);
         Vec2 exact = pen * pixelsPerUnit_;
         if (wholePixels) exact.x = std::round(exact.x);
         const Vec2 pixel{std::floor(exact.x), std::round(exact.y)};

@@ -49,6 +49,7 @@ Row SetInRow(const std::vector<Letter>& text, Font& regular, std::vector<TextLay
     float x = 0;
     for (const Letter& letter : text) {
         Font& font = (letter.bold ? regular.Bold() : regular).Covering(letter.code);
+        if (Font::IsFigure(letter.code)) font.MeasureFigures();
         const char32_t shown = font.Shown(letter.code);
         if (!placed.empty() && placed.back().font == &font)
             x += font.Kerning(placed.back().letter.code, shown);
