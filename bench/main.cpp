@@ -11,7 +11,8 @@ bool Report(const VEY::Bench::Comparison& comparison) {
     try {
         const double ratio = comparison.Measure();
         const bool isMet = comparison.Wanted.IsMetBy(ratio);
-        fmt::print("{:<68} ratio {:7.2f}, target {} {}, {}\n", comparison.Name, ratio,
+        // To three places, so that a figure just beyond its target does not read as equal to it.
+        fmt::print("{:<68} ratio {:8.3f}, target {} {}, {}\n", comparison.Name, ratio,
                    comparison.Wanted.IsCeiling ? "<=" : ">=", comparison.Wanted.Ratio,
                    isMet ? "met" : "missed");
         return isMet;
