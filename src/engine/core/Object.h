@@ -43,8 +43,7 @@ public:
     /// Moves the object to the top of the tree, where it outlives scene changes.
     void MakePersistent();
 
-    std::string name;
-    std::string tag;
+    // `name` and `tag` are declared last.
 
     // The tree
 
@@ -178,6 +177,11 @@ private:
     bool activeInTree_ = true;
     bool persistent_ = false;
     bool doomed_ = false;
+
+public:
+    // Last, since drawing and updating read none of it: what they do read then shares fewer cache lines.
+    std::string name;
+    std::string tag;
 };
 
 }  // namespace VEY
