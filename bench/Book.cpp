@@ -1,6 +1,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "Comparison.h"
@@ -96,23 +97,24 @@ double HeapInUse() {
 }
 
 double MemoryAfterTenPassesOverOne() {
-    // Whether a page next to the one shown has been decoded ahead moves the heap by a picture either way, so
-    // each side takes the largest of a few rested readings.
+    // A page decoded ahead for a turn that did not come is held until that page is shown, so a rested reading
+    // varies by a picture or two with the timing of the decoding. Growth raises every reading, so each side
+    // takes the smallest of a few.
     constexpr int kReadings = 4;
     constexpr int kPasses = 10;
     Reader reader;
-    const auto largestOfPasses = [&reader] {
-        double largest = 0;
+    const auto smallestOfPasses = [&reader] {
+        double smallest = std::numeric_limits<double>::infinity();
         for (int pass = 0; pass < kReadings; ++pass) {
             reader.Pass();
             reader.Rest();
-            largest = std::max(largest, HeapInUse());
+            smallest = std::min(smallest, HeapInUse());
         }
-        return largest;
+        return smallest;
     };
-    const double first = largestOfPasses();
+    const double first = smallestOfPasses();
     for (int pass = 2 * kReadings; pass < kPasses; ++pass) reader.Pass();
-    return largestOfPasses() / first;
+    return smallestOfPasses() / first;
 }
 
 const Registration kBook{
