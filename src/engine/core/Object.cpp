@@ -186,8 +186,11 @@ void Object::RefreshActivity() {
         if (active == object.activeInTree_) return;
         object.activeInTree_ = active;
         for (const auto& component : object.components_) {
-            if (active) world.Rouse(*component);
-            if (!active) component->StopAllRoutines();
+            if (active) {
+                world.Rouse(*component);
+            } else {
+                component->StopAllRoutines();
+            }
             changed.emplace_back(*component);
         }
         for (const auto& child : object.children_) self(self, *child);
