@@ -78,6 +78,11 @@ Routine OnMainDataLoadedCourutine(Bytes data) {
     });
 }
 
+/// A page of the book is read for a turn that may come at any moment, perhaps on a screen still to come.
+PictureSize WholePage(PictureSize whole) {
+    return whole;
+}
+
 /// As a play background is drawn.
 PictureSize CoveringTheScreen(PictureSize whole) {
     const Vec2 screen = Camera::Main().screenSize;
@@ -95,7 +100,8 @@ PictureSize SpanningTheScreen(PictureSize whole) {
 void GameAssetsScript::OnFileLoaded(const StreamedFile& file) {
     const auto picture = [&file] { return Texture::FromEncoded(file.bytes); };
     switch (file.type) {
-        case FileType::EpisodeBook: return OnEpisodeBookLoaded(file.EpisodeId(), picture());
+        case FileType::EpisodeBook:
+            return OnEpisodeBookLoaded(file.EpisodeId(), Texture::FromEncoded(file.bytes, WholePage));
         case FileType::EpisodeGameplayBG:
             return OnEpisodeGameplayBGLoaded(file.EpisodeId(),
                                              Texture::FromEncoded(file.bytes, CoveringTheScreen));

@@ -77,9 +77,9 @@ Texture Texture::FromEncoded(std::span<const std::uint8_t> bytes,
     const auto file =
         std::make_shared<const std::string>(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     Texture texture(width, height, [file](PictureSize most) { return DecodePicture(*file, most); });
-    // A file is read because it is about to be shown, such as the page that a turn of the book brings: the
-    // frame that shows it then has only to upload it.
-    texture.DecodeAhead(ahead ? ahead({width, height}) : PictureSize::Largest());
+    // A file read because it is about to be shown, such as the page that a turn of the book brings, is
+    // decoded now, so that the frame that shows it has only to upload it.
+    if (ahead) texture.DecodeAhead(ahead({width, height}));
     return texture;
 }
 

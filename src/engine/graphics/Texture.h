@@ -23,8 +23,9 @@ public:
     /// whole, though not smaller than that.
     Texture(int width, int height, std::function<Bitmap(PictureSize most)> paint);
 
-    /// From a PNG or JPEG file's bytes, whose decoding begins at once, at the size that `ahead` gives for the
-    /// picture's whole size. Throws when they are neither, or are cut short.
+    /// From a PNG or JPEG file's bytes. With `ahead`, the decoding begins at once, at the size that it gives
+    /// for the picture's whole size; otherwise when the picture is first drawn, at the size drawn. Throws
+    /// when they are neither, or are cut short.
     static Texture FromEncoded(std::span<const std::uint8_t> bytes,
                                const std::function<PictureSize(PictureSize whole)>& ahead = {});
     static Texture FromPixels(Bitmap pixels);

@@ -49,6 +49,18 @@ TEST_F(PictureDecoding, APictureDecodedAheadSmallerGivesThatSizeAndWholeWhenAske
     EXPECT_EQ(texture.Pixels().width, 1920);
 }
 
+TEST_F(PictureDecoding, OnlyAFileAskedForAheadIsDecodedBeforeItIsDrawn) {
+    const auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(jpeg.data()), jpeg.size());
+    // The same work, queued first: were it begun, it would be done by the time the other is.
+    const Texture later = Texture::FromEncoded(bytes);
+    const Texture ahead = Texture::FromEncoded(bytes, [](PictureSize whole) { return whole; });
+    for (int wait = 0; wait < 500 && !ahead.IsDecodedAhead(); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(ahead.IsDecodedAhead());
+    EXPECT_FALSE(later.IsDecodedAhead());
+    EXPECT_EQ(later.Pixels().width, 1920);
+}
+
 // The play screen's overlay: a colour picture and a grey one for its alpha, kept at the share the screen
 // shows.
 TEST(Cutout, MergesItsHalvesAtTheSizeAskedFor) {
