@@ -13,6 +13,7 @@
 #include "progress/Api.h"
 #include "ui/GUIControllerScript.h"
 #include "ui/intro/IntroScript.h"
+#include "ui/map/EpisodePageScript.h"
 #include "ui/map/MapScript.h"
 #include "ui/windows/help/HelpWindowScript.h"
 
@@ -78,9 +79,10 @@ Routine OnMainDataLoadedCourutine(Bytes data) {
     });
 }
 
-/// A page of the book is read for a turn that may come at any moment, perhaps on a screen still to come.
-PictureSize WholePage(PictureSize whole) {
-    return whole;
+/// As the map shows a page of the book. It is read for a turn that may come at any moment.
+PictureSize AsTheMapShowsAPage(PictureSize whole) {
+    const float pageWidth = EpisodePageScript::kPageSize.x * Camera::Main().PixelsPerUnit();
+    return Shares::Kept(whole, static_cast<float>(whole.width) / std::max(pageWidth, 1.f));
 }
 
 /// As a play background is drawn.
@@ -101,7 +103,8 @@ void GameAssetsScript::OnFileLoaded(const StreamedFile& file) {
     const auto picture = [&file] { return Texture::FromEncoded(file.bytes); };
     switch (file.type) {
         case FileType::EpisodeBook:
-            return OnEpisodeBookLoaded(file.EpisodeId(), Texture::FromEncoded(file.bytes, WholePage));
+            return OnEpisodeBookLoaded(file.EpisodeId(),
+                                       Texture::FromEncoded(file.bytes, AsTheMapShowsAPage));
         case FileType::EpisodeGameplayBG:
             return OnEpisodeGameplayBGLoaded(file.EpisodeId(),
                                              Texture::FromEncoded(file.bytes, CoveringTheScreen));

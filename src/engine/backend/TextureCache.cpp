@@ -87,7 +87,7 @@ TextureCache::Entry TextureCache::Make(const Texture& texture, const Form& form)
     const int share = ShareOf(texture, bitmap.width);
     Entry made = Upload(bitmap);
     made.share = share;
-    // A picture decoded whole before it was first drawn, such as a page of the book, is shown so at first,
+    // A picture decoded whole before it was first drawn, such as one of the intro's, is shown so at first,
     // since shrinking it now would hold up the frame.
     if (share > form.share) {
         const PictureSize size = SizeAt(texture, form.share);

@@ -38,6 +38,7 @@ REGISTER_COMPONENT(EpisodePageScript);
 
 void EpisodePageScript::Configure(const Properties&) {
     BookPage = Child("Map/BookPage");
+    BookPage->SetSize(kPageSize);
     picture_ = BookPage->Require<Image>();
     lockedPicture_ = BookPage->Child<Image>("Locked");
     TopLeftCard = Child("Map/TopLeftCard");

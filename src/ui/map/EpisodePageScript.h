@@ -9,6 +9,9 @@ namespace VEY::Brackwell {
 /// It sits on the book rather than on the page, so that its routines go on while the page is hidden.
 class EpisodePageScript : public Component {
 public:
+    /// Where the episode's picture is shown; its art is drawn for this size.
+    static constexpr Vec2 kPageSize{Px(812), Px(563)};
+
     /// Starts to fetch the pictures, and leaves the page as it is.
     void RequestPictures();
     bool IsPictureLoading() const { return _bookBGLoading; }

@@ -1,6 +1,10 @@
+#include <chrono>
+#include <thread>
+
 #include "app/assets/BookSlots.h"
 #include "game/app/AppTest.h"
 #include "platform/Bytes.h"
+#include "ui/map/EpisodePageScript.h"
 
 namespace VEY::Brackwell {
 namespace {
@@ -70,6 +74,19 @@ TEST_F(AssetsTest, ABookPageBringsItsNeighboursAMomentLater) {
     Wait(0.2);
     EXPECT_TRUE(Assets().GetEpisodeBookSprite(3));
     EXPECT_FALSE(reads.contains("episodes/000/Episode000Book.resource"));
+}
+
+TEST_F(AssetsTest, ABookPageIsDecodedOnArrivalAtNoMoreThanTheMapShows) {
+    StartAndSettle();
+    const Texture page = Assets().GetEpisodeBookSprite(2).Describe().texture;
+    ASSERT_TRUE(page);
+    for (int wait = 0; wait < 500 && !page.IsDecodedAhead(); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(page.IsDecodedAhead());
+    const Vec2 shown = EpisodePageScript::kPageSize * Camera::Main().PixelsPerUnit();
+    const Bitmap ahead = page.Pixels({static_cast<int>(shown.x), static_cast<int>(shown.y)});
+    EXPECT_GE(ahead.width, static_cast<int>(shown.x));
+    EXPECT_LT(ahead.width, page.Width()) << "decoded whole, though the map shows less";
 }
 
 TEST_F(AssetsTest, BookSlotsGiveUpTheFarthestPageAndRetryAStuckOne) {
