@@ -52,11 +52,12 @@ struct Texture::Picture {
                    std::memory_order_relaxed);
     }
 
-    std::mutex mutex;
+    // First and side by side, since drawing reads both for every picture in every frame.
     /// Width and height together, so that they are never read from two different pictures.
     std::atomic<std::uint64_t> size;
-    std::function<Bitmap(PictureSize)> paint;
     std::atomic<std::uint64_t> stamp = NewStamp();
+    std::mutex mutex;
+    std::function<Bitmap(PictureSize)> paint;
     std::future<Bitmap> ahead;
     /// Lives as long as some picture may take `ahead`, and goes with it when it moves to another.
     std::shared_ptr<const bool> aheadIsWanted;
