@@ -1,7 +1,12 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
+#include <cstdio>
+#include <cstdlib>
 
 #include "Comparison.h"
 
@@ -20,6 +25,24 @@ bool Report(const VEY::Bench::Comparison& comparison) {
         fmt::print("{:<68} failed: {}\n", comparison.Name, error.what());
         return false;
     }
+}
+
+/// In a process of its own, as the game runs: what an earlier subject leaves behind, such as a heap cut into
+/// pieces, would otherwise weigh on the next one: after the records' decoding alone, the tornado's figure
+/// was 15% higher.
+bool ReportAlone(const VEY::Bench::Comparison& comparison) {
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child < 0) return Report(comparison);
+    if (child == 0) {
+        const bool isMet = Report(comparison);
+        std::fflush(stdout);
+        std::_Exit(isMet ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child) return false;
+    if (WIFSIGNALED(status)) fmt::print("{:<68} failed: signal {}\n", comparison.Name, WTERMSIG(status));
+    return WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
 }
 
 }  // namespace
@@ -43,8 +66,7 @@ int main(int argc, char** argv) try {
     for (const auto& comparison : VEY::Bench::AllComparisons()) {
         if (comparison.Name.find(filter) == std::string::npos) continue;
         ++measured;
-        met += Report(comparison);
-        std::fflush(stdout);
+        met += ReportAlone(comparison);
     }
     if (measured == 0) fmt::print(stderr, "No comparison has \"{}\" in its name.\n", filter);
     return measured > 0 && met == measured ? EXIT_SUCCESS : EXIT_FAILURE;
