@@ -79,10 +79,14 @@ Routine OnMainDataLoadedCourutine(Bytes data) {
     });
 }
 
+/// As a picture drawn `pixels` wide is kept.
+PictureSize DrawnAcross(PictureSize whole, float pixels) {
+    return Shares::Kept(whole, static_cast<float>(whole.width) / std::max(pixels, 1.f));
+}
+
 /// As the map shows a page of the book. It is read for a turn that may come at any moment.
 PictureSize AsTheMapShowsAPage(PictureSize whole) {
-    const float pageWidth = EpisodePageScript::kPageSize.x * Camera::Main().PixelsPerUnit();
-    return Shares::Kept(whole, static_cast<float>(whole.width) / std::max(pageWidth, 1.f));
+    return DrawnAcross(whole, EpisodePageScript::kPageSize.x * Camera::Main().PixelsPerUnit());
 }
 
 /// As a play background is drawn.
@@ -94,7 +98,7 @@ PictureSize CoveringTheScreen(PictureSize whole) {
 
 /// As the play screen's overlay is drawn, from one side of the screen to the other.
 PictureSize SpanningTheScreen(PictureSize whole) {
-    return Shares::Kept(whole, static_cast<float>(whole.width) / std::max(Camera::Main().screenSize.x, 1.f));
+    return DrawnAcross(whole, Camera::Main().screenSize.x);
 }
 
 }  // namespace
