@@ -175,13 +175,11 @@ private:
     Routine ShowGameStartingWindowCourutine();
     void Save();
     void FitPlayScreen();
-    void RescaleWindows(float factor);
 
     Brackwell::GameStatus gameStatus_ = Brackwell::GameStatus::Play;
     Brackwell::AppStatus appStatus_ = Brackwell::AppStatus::Loading;
     int currentEpisode_ = kNoEpisodeYet;
     int currentLocation_ = 0;
-    float previousCameraSize_ = DefaultCameraSize;
     float lastAspectRatio_ = 0;
     int lastShopTicket_ = 0;
     std::optional<DateTime> waitingForShopResponseSince_;

@@ -75,6 +75,7 @@ void PlayScript::ClearLevel() {
     LevelGoalsStatus = Brackwell::LevelGoalsStatus::Reachable;
     UndosUsed = CurrLayoutId = TotalLayouts = 0;
     PausingAnimPlaying = LoadingLevel = CompletingLevel = AllCardsAreInPosition = jokerFlying_ = false;
+    resultPending_ = false;
 }
 
 void PlayScript::AddActiveCard(CardScript& card) {

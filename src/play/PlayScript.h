@@ -120,6 +120,8 @@ public:
     void StartCompleteLevelCoroutine(bool noDelay);
     /// Ends the level if no card is left on the board or in the air. During a move, that move's end decides.
     void CompleteLevelIfBoardIsEmpty();
+    /// From the start of the level end until its result is shown and recorded.
+    bool IsResultPending() const { return resultPending_; }
     void ReloadLevel();
 
     // For the debug window (debug/Cheats.cpp)
@@ -212,6 +214,7 @@ private:
     bool jokerFlying_ = false;
     bool moveUnderWay_ = false;
     bool moveIsFinal_ = false;
+    bool resultPending_ = false;
 };
 
 }  // namespace VEY::Brackwell

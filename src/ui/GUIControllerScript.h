@@ -31,6 +31,9 @@ enum class FBLoginRequiredMode {
 class GUIControllerScript : public Component {
 public:
     static inline Ref<GUIControllerScript> Inst;
+    /// Any window that thanks for a letter has this in its name, so that a server that did not take the
+    /// letter can take the thanks back.
+    static constexpr std::string_view FeedbackThankYouName = "FeedbackThankYou";
 
     /// The caller sets the window's fields and may then call `InitWindow`; a window that is not told to
     /// initialises itself before it is first drawn, or when it leaves the queue.

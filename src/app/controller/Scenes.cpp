@@ -42,9 +42,8 @@ void GameControllerScript::SetupCamera() {
     if (gameStatus_ == GameStatus::Map && MapUIScript::Inst) MapUIScript::Inst->RefreshGUIPositioning();
     if (gameStatus_ == GameStatus::Play) FitPlayScreen();
 
-    if (camera.orthographicSize != previousCameraSize_)
-        RescaleWindows(camera.orthographicSize / previousCameraSize_);
-    previousCameraSize_ = camera.orthographicSize;
+    // Windows keep their scale: they are laid out in world units, as the board is, so a window that was open
+    // across any number of changes is as large as one opened now.
     GUIControllerScript::Inst->RefreshGUIPositioning();
 }
 
@@ -57,15 +56,6 @@ void GameControllerScript::FitPlayScreen() {
     if (!PlayScript::Inst) return;
     PlayScript::Inst->GameplayBG->Self().scale = {std::max(1.f, aspect / kBackgroundAspect), 1};
     PlayScript::Inst->RefreshDeckCards();
-}
-
-void GameControllerScript::RescaleWindows(float factor) {
-    const GUIControllerScript& gui = *GUIControllerScript::Inst;
-    for (const auto* windows : {&gui.OpenWindows, &gui.ClosingWindows}) {
-        for (const Ref<WindowScript>& window : *windows) {
-            if (window) window->Self().scale = {factor, factor};
-        }
-    }
 }
 
 void GameControllerScript::HandleBackButton() {

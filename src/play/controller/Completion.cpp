@@ -22,7 +22,9 @@ void PlayScript::CompleteLevelIfBoardIsEmpty() {
 }
 
 void PlayScript::StartCompleteLevelCoroutine(bool noDelay) {
-    if (!std::exchange(CompletingLevel, true)) Level().Run(CompleteLevel(noDelay));
+    if (std::exchange(CompletingLevel, true)) return;
+    resultPending_ = true;
+    Level().Run(CompleteLevel(noDelay));
 }
 
 Routine PlayScript::CompleteLevel(bool noDelay) {
@@ -31,6 +33,7 @@ Routine PlayScript::CompleteLevel(bool noDelay) {
     if (!noDelay) PlayUIScript::Inst->ShowEndLevelButton(false, false);
     if (!GoalScript::IsAllObjectivesCompleted()) {
         LevelResult::Fail();
+        resultPending_ = false;
         co_return;
     }
 
@@ -40,6 +43,7 @@ Routine PlayScript::CompleteLevel(bool noDelay) {
     while (LevelLoader::Inst->CardsComingToDeck() > 0) co_await NextFrame();
     co_await ShowEndBonuses(*this, noDelay);
     LevelResult::Win(ScoreScript->Score, ScoreScript->GetAmountOfFullStars());
+    resultPending_ = false;
 }
 
 void PlayScript::ReloadLevel() {

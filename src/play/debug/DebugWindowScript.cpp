@@ -7,6 +7,7 @@
 #include "play/hud/LanternScript.h"
 #include "play/hud/PlayUIScript.h"
 #include "progress/Api.h"
+#include "ui/GUIControllerScript.h"
 
 namespace VEY::Brackwell {
 namespace {
@@ -22,7 +23,9 @@ void StartLocationAfter(int locationId) {
     const int inPlay = game.CurrentLocation();
     game.SetCurrentLocation(locationId);
     // If nothing starts, the level in play must not be scored as another.
-    if (!PlayScript::Inst->SkipLevel()) game.SetCurrentLocation(inPlay);
+    if (!PlayScript::Inst->SkipLevel()) return game.SetCurrentLocation(inPlay);
+    // As its own replay button does: the result belongs to the level that was left.
+    GUIControllerScript::Inst->CloseWindow("WindowLevelCompleted");
 }
 
 void ApplySlowmo(bool slow) {
@@ -49,6 +52,8 @@ void DebugWindowScript::OnCreate() {
 }
 
 void DebugWindowScript::OnUpdate() {
+    if (pendingJump_ && !PlayScript::Inst->IsResultPending())
+        StartLocationAfter(*std::exchange(pendingJump_, {}));
     window_->Draw("Debug Window", PlayUIScript::Inst->DebugWindowOpen, [this] { DrawContents(); });
 }
 
@@ -72,9 +77,9 @@ void DebugWindowScript::DrawContents() {
 
     window.NumberField("Location", hud.DebugLocationInput);
     const int location = std::clamp(hud.DebugLocationInput, 0, kHighestLocationId);
-    window.Button("ReloadLevel", "Reload Level", [location] { StartLocationAfter(location - 1); });
+    window.Button("ReloadLevel", "Reload Level", [this, location] { JumpPast(location - 1); });
     window.SameRow();
-    window.Button("SkipLevel", "Skip Level", [location] { StartLocationAfter(location); });
+    window.Button("SkipLevel", "Skip Level", [this, location] { JumpPast(location); });
 
     window.Button("AddScore", "Add Score", [&play] { play.AddScore(kScoreStep); });
     window.SameRow();
@@ -83,6 +88,13 @@ void DebugWindowScript::DrawContents() {
     Switch("HideWindows", "Hide Windows: ", hud.DebugHideWindows);
     Switch("Slowmo", "Slowmo: ", hud.DebugSlowmo, ApplySlowmo);
     Switch("MiniCards", "MiniCards: ", hud.DebugMiniCards, ApplyMiniCards);
+}
+
+// Leaving a level that is being won would lose the win.
+void DebugWindowScript::JumpPast(int locationId) {
+    if (!PlayScript::Inst->IsResultPending()) return StartLocationAfter(locationId);
+    Api::Log("Debug window: the jump waits for the level's result");
+    pendingJump_ = locationId;
 }
 
 void DebugWindowScript::Switch(const std::string& name, const std::string& caption, bool& value,

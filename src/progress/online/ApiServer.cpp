@@ -79,7 +79,7 @@ bool Api::WWWVerifyMaintenance(const ServerRequest& reply, bool showWindow) {
     if (showWindow) {
         Screens::Tell(LangResources::Data().ServerMaintenace_Caption,
                       LangResources::Data().ServerMaintenace_Text);
-        GUIControllerScript::Inst->CloseWindow("FeedbackThankYou");
+        GUIControllerScript::Inst->CloseWindow(GUIControllerScript::FeedbackThankYouName);
     }
     return true;
 }

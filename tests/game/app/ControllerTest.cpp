@@ -1,3 +1,4 @@
+#include "driver/Screen.h"
 #include "game/app/AppTest.h"
 #include "play/PlayScript.h"
 #include "ui/GUIControllerScript.h"
@@ -56,16 +57,60 @@ TEST_F(ControllerTest, GoingToTheMapHidesTheCallerAndKeepsTheManagers) {
 TEST_F(ControllerTest, ALevelKeepsItsWidthOnNarrowScreensAndStretchesOnWideOnes) {
     Start("GamePlay");
     Wait(1);
-    const Ref<WindowScript> window = OpenMessage();
     driver->Resize(1024, 768);
     Wait(0.1);
     EXPECT_NEAR(Controller().GetCameraHalfHeight(), 6.48, 1e-4);
-    EXPECT_NEAR(window->Self().scale.x, 1.2, 1e-4);
 
     driver->Resize(1440, 720);
     Wait(0.1);
     EXPECT_NEAR(Controller().GetCameraHalfHeight(), 5.4, 1e-4);
     EXPECT_NEAR(PlayScript::Inst->GameplayBG->Self().scale.x, 1.125, 1e-4);
+}
+
+struct ScreenSize {
+    int width;
+    int height;
+};
+
+struct ResizeCase {
+    const char* name;
+    std::vector<ScreenSize> screens;  // the first is where the window opens
+    double settle;                    // after each resize; shorter than a slide keeps the window moving
+    bool closing;
+};
+
+// However the screen has changed meanwhile, a window is as large as one opened on the screen as it is now.
+TEST_F(ControllerTest, AWindowIsAlwaysAsLargeAsOneOpenedAfresh) {
+    const ResizeCase cases[] = {
+        {"narrower and back", {{1280, 720}, {1024, 768}, {1280, 720}}, 0.5, false},
+        {"wider, narrower, wider", {{1280, 720}, {2340, 1080}, {1024, 768}, {2340, 1080}}, 0.5, false},
+        {"opened narrow, then square", {{1024, 768}, {1280, 720}, {800, 800}, {1024, 768}}, 0.5, false},
+        {"while sliding in", {{1280, 720}, {1024, 768}, {1280, 720}}, 0.05, false},
+        {"while sliding out", {{1280, 720}, {1024, 768}}, 0.1, true},
+    };
+    for (const ResizeCase& sequence : cases) {
+        SCOPED_TRACE(sequence.name);
+        Start("GamePlay");
+        driver->Resize(sequence.screens.front().width, sequence.screens.front().height);
+        Wait(1);
+        const auto openQuitWindow = [] {
+            return GUIControllerScript::Inst->CreateWindow(GUIControllerScript::WindowQuitLevelPrefab(),
+                                                           OpenWindowMethod::OpenNow);
+        };
+        const Ref<WindowScript> resized = openQuitWindow();
+        Wait(0.05);
+        if (sequence.closing) resized->HideWindow();
+        for (std::size_t i = 1; i < sequence.screens.size(); ++i) {
+            driver->Resize(sequence.screens[i].width, sequence.screens[i].height);
+            Wait(sequence.settle);
+        }
+        ASSERT_TRUE(resized);
+        const Ref<WindowScript> fresh = openQuitWindow();
+        const ScreenBox shown = Screen::BoxOf(resized->Self());
+        const ScreenBox expected = Screen::BoxOf(fresh->Self());
+        EXPECT_EQ(shown.width, expected.width);
+        EXPECT_EQ(shown.height, expected.height);
+    }
 }
 
 TEST_F(ControllerTest, OnlyThePurchaseThatSetTheShopMarkClearsIt) {

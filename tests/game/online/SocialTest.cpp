@@ -10,9 +10,13 @@ using testing::Not;
 
 class SocialTest : public OnlineTest {
 protected:
-    void WriteLetter(const std::string& text) {
+    void WriteLetter(const std::string& text, const std::string& email = "") {
         Gui().CreateWindow(GUIControllerScript::WindowSendFeedbackPrefab(), OpenWindowMethod::OpenNow);
         Settle();
+        if (!email.empty()) {
+            Tap("InputEmail");
+            driver->Type(email);
+        }
         Tap("InputFeedback");
         driver->Type(text);
         Tap("SendButton");
@@ -105,6 +109,28 @@ TEST_F(SocialTest, ALetterWithoutAnAddressIsAskedAboutAndSentOnce) {
     Settle();
     EXPECT_EQ(CountOf("SELECT count(*) FROM feedback"), 1);
     EXPECT_EQ(TextOf("SELECT message FROM feedback"), "a & 100% <b>");
+}
+
+// Whether the answer comes later or at once, the player is not thanked for a letter the server did not take.
+TEST_F(SocialTest, ALetterSentDuringMaintenanceLeavesOnlyTheMaintenanceNotice) {
+    for (const bool answeredAtOnce : {false, true}) {
+        SCOPED_TRACE(answeredAtOnce ? "answered at once" : "answered by the server");
+        Open();
+        const LangData& texts = LangResources::Data();
+        if (answeredAtOnce) {
+            driver->Faults().http.Add({.fault = Platform::HttpFault::Maintenance, .matching = "Feedback"});
+        } else {
+            server.GetService().SetMaintenance(true);
+        }
+        WriteLetter("Hello from the burrow", "hare@wood.example");
+        Settle();
+
+        EXPECT_THAT(State().windows, testing::ElementsAre("WindowInformation"));
+        EXPECT_TRUE(Shows(texts.ServerMaintenace_Text));
+        EXPECT_FALSE(Shows(texts.TextThankYouForFeedback));
+        EXPECT_EQ(Api::GetConnectionStatus(), ConnectionToServerStatus::ServerMaintenance);
+        server.GetService().SetMaintenance(false);
+    }
 }
 
 TEST_F(SocialTest, TheLongestLetterArrivesAndStaysOutOfErrorReports) {

@@ -104,6 +104,39 @@ TEST_F(DebugWindowTest, JumpsToTheTypedLocation) {
     EXPECT_TRUE(State().location == 6 && Level().ready) << "there is no such location";
 }
 
+// A jump asked for while a win is played out waits for the win to be recorded, as if it had been asked after.
+TEST_F(DebugWindowTest, AJumpDuringAWinComesAfterTheWinIsRecorded) {
+    struct Jump {
+        const char* control;
+        int won;
+        int next;
+    };
+    for (const auto& [control, won, next] : {Jump{"SkipLevel", 2, 3}, Jump{"ReloadLevel", 3, 3}}) {
+        SCOPED_TRACE(control);
+        OpenInLevel(won);
+        const int lives = State().player.lives;
+        Press("Win");
+        Press(control);
+        EXPECT_EQ(State().location, won) << "not while the bonuses are counted";
+
+        // The news of the win still comes, over the level that follows.
+        WaitUntil([&] {
+            return State().location == next && !Play().CompletingLevel && Play().AllCardsAreInPosition;
+        });
+        EXPECT_THAT(State().windows, testing::Not(testing::Contains("WindowLevelCompleted")));
+        const LocationProgress& result = ProgressLoader::Inst->GetLocationProgress(won);
+        EXPECT_TRUE(result.IsCompleted);
+        EXPECT_GT(result.Score, 80000);
+        EXPECT_EQ(result.StarsCount, 3);
+        EXPECT_EQ(State().player.lastCompleted, won);
+        EXPECT_EQ(State().player.lives, lives) << "the life back for the win, one for the next start";
+    }
+    Restart();
+    WaitForStatus("Intro");
+    for (const int won : {2, 3})
+        EXPECT_GT(ProgressLoader::Inst->GetLocationProgress(won).Score, 80000) << won;
+}
+
 TEST_F(DebugWindowTest, CanBeDraggedAndShieldsWhatIsBeneath) {
     OpenInLevel(1);
     const auto pixelOf = [this](std::string_view path) {

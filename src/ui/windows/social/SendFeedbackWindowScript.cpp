@@ -5,6 +5,7 @@
 #include "progress/online/FacebookManager.h"
 #include "progress/online/Feedback.h"
 #include "ui/GUIControllerScript.h"
+#include "ui/WindowScript.h"
 
 namespace VEY::Brackwell {
 
@@ -83,8 +84,9 @@ void SendFeedbackWindowScript::SendFeedback(bool permission) {
         GameControllerScript::Inst->SendFeedback(InputEmail->Value(), InputFeedback->Value(), permission);
     HideWindow();
     const LangData& texts = LangResources::Data();
-    GUIControllerScript::Inst->ShowInformationWindow(texts.Str_ThankYou, texts.TextThankYouForFeedback,
-                                                     OpenWindowMethod::OpenNow, texts.Str_OK);
+    const Ref<WindowScript> thanks = GUIControllerScript::Inst->ShowInformationWindow(
+        texts.Str_ThankYou, texts.TextThankYouForFeedback, OpenWindowMethod::OpenNow, texts.Str_OK);
+    thanks->Self().name += GUIControllerScript::FeedbackThankYouName;
 }
 
 }  // namespace VEY::Brackwell
