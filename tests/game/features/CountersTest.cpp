@@ -180,6 +180,43 @@ TEST_F(Counters, APlayedMovingCardComesBackWhereItWasAndSlidesOn) {
     EXPECT_NEAR((Card(1).Self().LocalPosition() - Card(1).cardPosition).Length(), 0, 0.001);
 }
 
+struct Swing {
+    std::int16_t by;
+    float nudge;
+    bool turns;
+};
+
+void PrintTo(const Swing& swing, std::ostream* out) {
+    *out << "By" << swing.by << (swing.nudge < 0 ? "Less" : "More")
+         << std::lround(std::abs(swing.nudge) * 100) << "Hundredths";
+}
+
+class Swings : public FeatureTest, public testing::WithParamInterface<Swing> {};
+
+TEST_P(Swings, ASwingingCardStaysPutOnlyIfItIsTurnedForTheLayoutWithinATenthOfADegree) {
+    const auto [by, nudge, turns] = GetParam();
+    level.AddCard(kStays, {Moving(2, by)}).Rotation = 10;
+    level.AddCard(kStays);
+    CountEveryMove();
+    Deal();
+    const float start = Card(1).Self().LocalRotation() + nudge;
+    Card(1).Self().SetLocalRotation(start);
+
+    Tap("DockDeck");
+    driver->Step();
+    EXPECT_EQ(Play().PausingAnimPlaying, turns);
+    Wait(0.25);
+    EXPECT_EQ(Card(1).Self().LocalRotation() != start, turns);
+    Settle();
+    EXPECT_NEAR(std::remainder(Card(1).Self().LocalRotation() - start, 360.f), 0, 0.2);
+}
+
+// A whole turn leaves the card as it stood.
+INSTANTIATE_TEST_SUITE_P(Nudges, Swings,
+                         testing::Values(Swing{360, 0.09f, false}, Swing{360, -0.09f, false},
+                                         Swing{360, 0.11f, true}, Swing{0, 0, false},
+                                         Swing{0, -0.11f, true}));
+
 // A tornado plays a card every few frames, and each one starts a counter step.
 TEST_F(Counters, SlidesKeepInputLockedUntilTheTornadoAndTheLastOfThemHaveEnded) {
     level.AddCard(kStays, {Moving(0, 49)});
