@@ -45,7 +45,7 @@ private:
     /// The next layout, then one step of every moving card, water, bomb and frog.
     static void PlayIncreaseCounter(const GameRewardData& gameRewardData, bool addUndo);
 
-    // These three lock input while they run.
+    // These three lock input while they run. A tornado first waits until nothing else does.
     static Routine PlayBroom();
     static Routine PlayTornadoCourutine();
     static Routine PlayStorkCourutine(GameRewardData gameRewardData);

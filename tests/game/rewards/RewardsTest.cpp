@@ -1,4 +1,5 @@
 #include "features/cards/counters/FeatureBomb.h"
+#include "features/cards/counters/FeatureMovingCard.h"
 #include "features/cards/counters/FeatureWater.h"
 #include "game/rewards/RewardTest.h"
 
@@ -222,6 +223,34 @@ TEST_F(RewardTest, TheStorkTakesTheMiddleFrogAndScaresAsManyMoreAsItsValue) {
     EXPECT_TRUE(Card(1).HasActiveFeature(MovingCountingBlocker)) << "it is covered";
     EXPECT_EQ(GameRewardScript::GetVulnerableFrogCards().size(), 1u);
 }
+
+/// Card 1 slides at every counter step; card 2 releases a tornado at the first. Card 5 stays covered.
+class TornadoWhileSliding : public RewardTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(TornadoWhileSliding, ATornadoReleasedWhileACardSlidesSweepsOnceTheSlideHasEnded) {
+    const GameRewardData tornado{Type::Tornado};
+    LoadedFeatureData2 flood = Water(FeatureWater::MaxAmount);
+    flood.Reward = tornado;
+    level.AddCard(kStays, {Moving(0, 49)});
+    level.AddCard(kStays, {GetParam() ? Bomb(1, tornado) : flood});
+    level.AddCards({kStays, kStays, kStays, kStays});
+    level.Cover(5, 6, FeatureMovingCard::kLayouts);
+    CountEveryMove();
+    Deal();
+
+    Tap("DockDeck");
+    Wait(0.25);
+    EXPECT_TRUE(Play().PausingAnimPlaying);
+    EXPECT_FALSE(GameRewardScript::IsTornadoPlaying());
+    Settle();
+    EXPECT_EQ(std::ranges::count(driver->TakeSounds(), "Sounds_FullScreenEffects_Tornado"), 1);
+    std::vector<int> left;
+    for (const Ref<CardScript>& card : Play().cards) left.push_back(card->Id);
+    EXPECT_THAT(left, testing::ElementsAre(5));
+}
+
+INSTANTIATE_TEST_SUITE_P(Released, TornadoWhileSliding, testing::Bool(),
+                         [](const auto& info) { return info.param ? "ByABomb" : "ByWater"; });
 
 }  // namespace
 }  // namespace VEY::Brackwell
