@@ -9,6 +9,7 @@
 namespace VEY::Brackwell {
 
 class CardScript;
+class FeatureFrog;
 
 /// Plays rewards onto the running level, whoever releases them: a feature, a scripted event or a booster.
 /// Those that take time belong to the level, so they outlast their source and end with the board.
@@ -49,7 +50,7 @@ private:
     static Routine PlayBroom();
     static Routine PlayTornadoCourutine();
     static Routine PlayStorkCourutine(GameRewardData gameRewardData);
-    static Routine ScareFrogsCourutine(std::vector<Ref<CardScript>> frogCards);
+    static Routine ScareFrogsCourutine(std::vector<Ref<FeatureFrog>> frogs);
 };
 
 }  // namespace VEY::Brackwell

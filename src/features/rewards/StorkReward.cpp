@@ -74,7 +74,10 @@ Routine GameRewardScript::PlayStorkCourutine(GameRewardData gameRewardData) {
     if (gameRewardData.Value > 1) {
         Api::Shuffle(frogCards);
         frogCards.resize(std::min<std::size_t>(frogCards.size(), gameRewardData.Value));
-        play.Level().Run(ScareFrogsCourutine(frogCards));
+        // The frogs themselves: a counter step later in the same move may send them on to other cards.
+        std::vector<Ref<FeatureFrog>> frogs;
+        for (const Ref<CardScript>& card : frogCards) frogs.push_back(FrogOn(*card));
+        play.Level().Run(ScareFrogsCourutine(std::move(frogs)));
     }
 
     co_await Seconds(kLockSeconds);
@@ -82,11 +85,11 @@ Routine GameRewardScript::PlayStorkCourutine(GameRewardData gameRewardData) {
     play.PausingAnimPlaying = false;
 }
 
-Routine GameRewardScript::ScareFrogsCourutine(std::vector<Ref<CardScript>> frogCards) {
+Routine GameRewardScript::ScareFrogsCourutine(std::vector<Ref<FeatureFrog>> frogs) {
     co_await Seconds(kScareSeconds);
-    for (const Ref<CardScript>& card : frogCards) {
-        // A counter step later in the same move may have made it hop on.
-        if (const Ref<FeatureFrog> frog = FrogOn(*card)) {
+    for (const Ref<FeatureFrog>& frog : frogs) {
+        // One that has left the board since, by its count, is not sent off twice.
+        if (frog && frog->IsActive()) {
             frog->JumpAway();
             PlayScript::Inst->ResetUndoActions();
         }

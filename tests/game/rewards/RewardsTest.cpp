@@ -224,6 +224,22 @@ TEST_F(RewardTest, TheStorkTakesTheMiddleFrogAndScaresAsManyMoreAsItsValue) {
     EXPECT_EQ(GameRewardScript::GetVulnerableFrogCards().size(), 1u);
 }
 
+TEST_F(RewardTest, TheStorkScaresTheFrogsItChoseWhereverTheyHaveHoppedSince) {
+    level.AddCard(kStays, {Frog(5)}).Y = 228;
+    level.AddCard(kStays, {Frog(5)}).Y = 390;
+    level.AddCard(kStays, {Frog(5)}).Y = 390;
+    level.AddCards({kStays, kStays, kStays});
+    level.AddEvent(TriggerType::CardsEvery, 1, Type::Stork, 2);
+    CountEveryMove();
+    Deal();
+
+    Draw();
+    Wait(2);
+    for (const Ref<CardScript>& card : Play().cards)
+        EXPECT_FALSE(card->HasActiveFeature(MovingCountingBlocker)) << card->Self().name;
+    EXPECT_EQ(Play().cards.size(), level.record.Cards.size());
+}
+
 /// Card 1 slides at every counter step; card 2 releases a tornado at the first. Card 5 stays covered.
 class TornadoWhileSliding : public RewardTest, public testing::WithParamInterface<bool> {};
 
