@@ -39,9 +39,9 @@ void ShowStork(Object& level, const CardScript& card, const FeatureFrog& frog) {
 
     Object& effect = Template::Named("effects/Stork").Instantiate(level);
     effect.SetPosition(card.Self().Position());
-    const float angle = Api::NormalizeAngle(frog.Self().Rotation());
-    effect.Child("Graphics/Stork/Frog").SetRotation(angle);
-    effect.Child<Animator>("Graphics").SetBool("Front", angle < kFrontEnds || angle > kFrontStarts);
+    effect.Child("Graphics/Stork/Frog").SetRotation(frog.Graphics->Rotation());
+    const float facing = frog.FacingDegrees();
+    effect.Child<Animator>("Graphics").SetBool("Front", facing < kFrontEnds || facing > kFrontStarts);
     effect.DestroyAfter(kEffectSeconds);
     PlayStorkSounds();
 }

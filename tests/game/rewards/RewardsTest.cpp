@@ -268,5 +268,39 @@ TEST_P(TornadoWhileSliding, ATornadoReleasedWhileACardSlidesSweepsOnceTheSlideHa
 INSTANTIATE_TEST_SUITE_P(Released, TornadoWhileSliding, testing::Bool(),
                          [](const auto& info) { return info.param ? "ByABomb" : "ByWater"; });
 
+struct Hold {
+    int right, up;
+    bool front;
+};
+
+void PrintTo(const Hold& hold, std::ostream* out) {
+    *out << (hold.right == 0 && hold.up == 0 ? "Stayed" : "Jumped" + WayName(hold.right, hold.up));
+}
+
+class StorkHolds : public RewardTest, public testing::WithParamInterface<Hold> {};
+
+TEST_P(StorkHolds, TheStorkHoldsAFrogByTheWayItFaces) {
+    const auto [right, up, front] = GetParam();
+    LoadedCardData2& frogCard = level.AddCard(kStays, {Frog(5)});
+    frogCard.X = 400;
+    frogCard.Y = 300;
+    LoadedCardData2& target = level.AddCard(kStays);
+    target.X = static_cast<std::int16_t>(400 + right);
+    target.Y = static_cast<std::int16_t>(300 - up);
+    CountEveryMove();
+    Deal();
+    if (right != 0 || up != 0) Draw();
+    Wait(0.5);
+
+    GameRewardScript::PlayReward({Type::Stork, 1}, false, {});
+    EXPECT_EQ(Play().Level().Self().Child<Animator>("StorkEffect/Graphics").GetBool("Front"), front);
+}
+
+// A frog that has not jumped looks up its card.
+INSTANTIATE_TEST_SUITE_P(Ways, StorkHolds,
+                         testing::Values(Hold{0, 0, true}, Hold{150, 0, true}, Hold{-150, 0, false},
+                                         Hold{0, -150, false}, Hold{-150, 150, false},
+                                         Hold{150, -150, true}));
+
 }  // namespace
 }  // namespace VEY::Brackwell
