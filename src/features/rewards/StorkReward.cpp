@@ -88,8 +88,8 @@ Routine GameRewardScript::PlayStorkCourutine(GameRewardData gameRewardData) {
 Routine GameRewardScript::ScareFrogsCourutine(std::vector<Ref<FeatureFrog>> frogs) {
     co_await Seconds(kScareSeconds);
     for (const Ref<FeatureFrog>& frog : frogs) {
-        // One that has left the board since, by its count, is not sent off twice.
-        if (frog && frog->IsActive()) {
+        // One that has left the board since, by its count or with its card, is not sent off again.
+        if (frog && frog->IsActive() && PlayScript::Inst->IsOnBoard(*frog->ParentCard)) {
             frog->JumpAway();
             PlayScript::Inst->ResetUndoActions();
         }

@@ -1,4 +1,5 @@
 #include "features/cards/counters/FeatureBomb.h"
+#include "features/cards/counters/FeatureFrog.h"
 #include "features/cards/counters/FeatureMovingCard.h"
 #include "features/cards/counters/FeatureWater.h"
 #include "game/rewards/RewardTest.h"
@@ -224,12 +225,16 @@ TEST_F(RewardTest, TheStorkTakesTheMiddleFrogAndScaresAsManyMoreAsItsValue) {
     EXPECT_EQ(GameRewardScript::GetVulnerableFrogCards().size(), 1u);
 }
 
-TEST_F(RewardTest, TheStorkScaresTheFrogsItChoseWhereverTheyHaveHoppedSince) {
+// The counter step comes after the stork has chosen: two frogs hop on, and card 4 goes with its frog.
+TEST_F(RewardTest, TheStorkScaresTheFrogsItChoseWhereverTheyHaveHoppedSinceButNotOffTheBoard) {
+    LoadedFeatureData2 flood = Water(FeatureWater::MaxAmount);
+    flood.Reward = {Type::RemoveCard};
     level.AddCard(kStays, {Frog(5)}).Y = 228;
     level.AddCard(kStays, {Frog(5)}).Y = 390;
     level.AddCard(kStays, {Frog(5)}).Y = 390;
+    level.AddCard(kStays, {flood, Frog(5)}).Y = 390;
     level.AddCards({kStays, kStays, kStays});
-    level.AddEvent(TriggerType::CardsEvery, 1, Type::Stork, 2);
+    level.AddEvent(TriggerType::CardsEvery, 1, Type::Stork, 3);
     CountEveryMove();
     Deal();
 
@@ -237,7 +242,9 @@ TEST_F(RewardTest, TheStorkScaresTheFrogsItChoseWhereverTheyHaveHoppedSince) {
     Wait(2);
     for (const Ref<CardScript>& card : Play().cards)
         EXPECT_FALSE(card->HasActiveFeature(MovingCountingBlocker)) << card->Self().name;
-    EXPECT_EQ(Play().cards.size(), level.record.Cards.size());
+    EXPECT_EQ(Play().cards.size(), level.record.Cards.size() - 1);
+    EXPECT_FALSE(IsOnBoard(4));
+    EXPECT_EQ(On<FeatureFrog>(4).AmountActive, 5);
 }
 
 /// Card 1 slides at every counter step; card 2 releases a tornado at the first. Card 5 stays covered.
