@@ -75,9 +75,7 @@ void GameRewardScript::Dispatch(const GameRewardData& reward, bool addUndo, Ref<
         case RemoveCard: return PlayRemoveCard(addUndo, parent ? parent->Get<CardScript>() : nullptr);
         case Broom: return sweep(PlayBroom());
         case Stork: return sweep(PlayStorkCourutine(reward));
-        case Tornado:
-            if (!play.PausingAnimPlaying && !IsTornadoPlaying()) sweep(PlayTornadoCourutine());
-            return;
+        case Tornado: return sweep(PlayTornadoCourutine());
         default: Api::LogError("Reward type: {} Could not be played", ToString(reward.Type));
     }
 }

@@ -9,6 +9,7 @@
 namespace VEY::Brackwell {
 
 class CardScript;
+class FeatureFrog;
 
 /// Plays rewards onto the running level, whoever releases them: a feature, a scripted event or a booster.
 /// Those that take time belong to the level, so they outlast their source and end with the board.
@@ -45,11 +46,11 @@ private:
     /// The next layout, then one step of every moving card, water, bomb and frog.
     static void PlayIncreaseCounter(const GameRewardData& gameRewardData, bool addUndo);
 
-    // These three lock input while they run.
+    // These three lock input while they run. A tornado first waits until nothing else does.
     static Routine PlayBroom();
     static Routine PlayTornadoCourutine();
     static Routine PlayStorkCourutine(GameRewardData gameRewardData);
-    static Routine ScareFrogsCourutine(std::vector<Ref<CardScript>> frogCards);
+    static Routine ScareFrogsCourutine(std::vector<Ref<FeatureFrog>> frogs);
 };
 
 }  // namespace VEY::Brackwell

@@ -39,9 +39,9 @@ void ShowStork(Object& level, const CardScript& card, const FeatureFrog& frog) {
 
     Object& effect = Template::Named("effects/Stork").Instantiate(level);
     effect.SetPosition(card.Self().Position());
-    const float angle = Api::NormalizeAngle(frog.Self().Rotation());
-    effect.Child("Graphics/Stork/Frog").SetRotation(angle);
-    effect.Child<Animator>("Graphics").SetBool("Front", angle < kFrontEnds || angle > kFrontStarts);
+    effect.Child("Graphics/Stork/Frog").SetRotation(frog.Graphics->Rotation());
+    const float facing = frog.FacingDegrees();
+    effect.Child<Animator>("Graphics").SetBool("Front", facing < kFrontEnds || facing > kFrontStarts);
     effect.DestroyAfter(kEffectSeconds);
     PlayStorkSounds();
 }
@@ -74,7 +74,10 @@ Routine GameRewardScript::PlayStorkCourutine(GameRewardData gameRewardData) {
     if (gameRewardData.Value > 1) {
         Api::Shuffle(frogCards);
         frogCards.resize(std::min<std::size_t>(frogCards.size(), gameRewardData.Value));
-        play.Level().Run(ScareFrogsCourutine(frogCards));
+        // The frogs themselves: a counter step later in the same move may send them on to other cards.
+        std::vector<Ref<FeatureFrog>> frogs;
+        for (const Ref<CardScript>& card : frogCards) frogs.push_back(FrogOn(*card));
+        play.Level().Run(ScareFrogsCourutine(std::move(frogs)));
     }
 
     co_await Seconds(kLockSeconds);
@@ -82,11 +85,11 @@ Routine GameRewardScript::PlayStorkCourutine(GameRewardData gameRewardData) {
     play.PausingAnimPlaying = false;
 }
 
-Routine GameRewardScript::ScareFrogsCourutine(std::vector<Ref<CardScript>> frogCards) {
+Routine GameRewardScript::ScareFrogsCourutine(std::vector<Ref<FeatureFrog>> frogs) {
     co_await Seconds(kScareSeconds);
-    for (const Ref<CardScript>& card : frogCards) {
-        // A counter step later in the same move may have made it hop on.
-        if (const Ref<FeatureFrog> frog = FrogOn(*card)) {
+    for (const Ref<FeatureFrog>& frog : frogs) {
+        // One that has left the board since, by its count or with its card, is not sent off again.
+        if (frog && frog->IsActive() && PlayScript::Inst->IsOnBoard(*frog->ParentCard)) {
             frog->JumpAway();
             PlayScript::Inst->ResetUndoActions();
         }

@@ -74,6 +74,9 @@ void GameRewardScript::SetTornadoPlaying(bool playing) {
 
 Routine GameRewardScript::PlayTornadoCourutine() {
     PlayScript& play = *PlayScript::Inst;
+    // One released while input is held, by a card on its way to its place or by another sweep, comes next.
+    const auto isFree = [&play] { return !play.PausingAnimPlaying && !IsTornadoPlaying(); };
+    if (!isFree()) co_await Until(isFree);
     SetTornadoPlaying(true);
     play.PausingAnimPlaying = true;
     ShowTornado(play.Level());

@@ -4,6 +4,7 @@
 #include "features/cards/counters/FeatureWater.h"
 #include "features/rewards/GameRewardScript.h"
 #include "game/features/FeatureTest.h"
+#include "progress/Api.h"
 #include "ui/widgets/SpriteRendererText.h"
 
 namespace VEY::Brackwell {
@@ -139,6 +140,89 @@ TEST_F(Counters, AFrogLeavesItsCardsPictureInSightAndTheStorkFreesTheCard) {
     EXPECT_TRUE(Card(1).MiddleImage->IsActive());
 }
 
+/// A frog on card 1 with one bare card to go to, so many layout pixels right and up of it.
+class FrogJump : public FeatureTest {
+protected:
+    static constexpr std::int16_t kX = 400, kY = 300;
+
+    FeatureFrog& JumpOnce(int right, int up, std::int16_t targetTurn = 0) {
+        LoadedCardData2& frogCard = level.AddCard(kStays, {Frog(5)});
+        frogCard.X = kX;
+        frogCard.Y = kY;
+        LoadedCardData2& target = level.AddCard(kStays);
+        target.X = static_cast<std::int16_t>(kX + right);
+        target.Y = static_cast<std::int16_t>(kY - up);
+        target.Rotation = targetTurn;
+        CountEveryMove();
+        Deal();
+        Draw();
+        Wait(0.5);
+        return On<FeatureFrog>(2);
+    }
+};
+
+struct Leap {
+    int right, up;
+    std::int16_t targetTurn;
+    float facing;
+};
+
+void PrintTo(const Leap& leap, std::ostream* out) {
+    *out << WayName(leap.right, leap.up) << "OntoCardTurned" << leap.targetTurn;
+}
+
+class FrogLandings : public FrogJump, public testing::WithParamInterface<Leap> {};
+
+TEST_P(FrogLandings, AFrogSettlesAlongTheSideOfItsCardNearestToItsJump) {
+    const Leap leap = GetParam();
+    const FeatureFrog& frog = JumpOnce(leap.right, leap.up, leap.targetTurn);
+    EXPECT_NEAR(std::remainder(frog.FacingDegrees() - leap.facing, 360.f), 0, 0.01)
+        << "facing " << frog.FacingDegrees();
+}
+
+// Halfway between two sides, it takes the even multiple of 90 degrees. Card turns in levels are clockwise.
+INSTANTIATE_TEST_SUITE_P(Ways, FrogLandings,
+                         testing::Values(Leap{150, 0, 0, 0}, Leap{0, 150, 0, 90}, Leap{-150, 0, 0, 180},
+                                         Leap{0, -150, 0, 270}, Leap{150, 100, 0, 0}, Leap{100, 150, 0, 90},
+                                         Leap{-100, -150, 0, 270}, Leap{150, 150, 0, 0},
+                                         Leap{-150, 150, 0, 180}, Leap{-150, -150, 0, 180},
+                                         Leap{150, -150, 0, 0}, Leap{150, 0, 30, 330}, Leap{150, 0, 60, 30}),
+                         testing::PrintToStringParamName());
+
+TEST_F(FrogJump, AFrogTurnsInATenthOfASecondOnLandingAndUndoGivesBackItsTurn) {
+    LoadedCardData2& frogCard = level.AddCard(kStays, {Frog(5)});
+    frogCard.X = kX;
+    frogCard.Y = kY;
+    LoadedCardData2& left = level.AddCard(kStays);
+    left.X = kX - 150;
+    left.Y = kY - 100;
+    CountEveryMove();
+    Deal();
+    const FeatureFrog& frog = On<FeatureFrog>(1);
+    const auto turn = [&] { return Api::NormalizeAngle(frog.Graphics->LocalRotation()); };
+    constexpr float kInFlight = 56.31f, kLanded = 90;  // Head first up and left, then along the left side
+
+    Tap("DockDeck");
+    driver->Step();
+    EXPECT_NEAR(turn(), kInFlight, 0.01);
+    WaitUntil([&] { return frog.Self().LocalPosition() == Vec2{}; });
+    Wait(0.05);
+    EXPECT_GT(turn(), kInFlight + 1);
+    EXPECT_LT(turn(), kLanded - 1);
+    Wait(0.06);
+    EXPECT_NEAR(turn(), kLanded, 0.001);
+
+    Settle();
+    const float landed = frog.Graphics->LocalRotation();
+    Draw();
+    Wait(0.5);
+    EXPECT_EQ(frog.ParentCard.Get(), &Card(1));
+    EXPECT_NEAR(frog.FacingDegrees(), 0, 0.01) << "back down and right";
+    Undo();
+    EXPECT_EQ(frog.ParentCard.Get(), &Card(2));
+    EXPECT_EQ(frog.Graphics->LocalRotation(), landed);
+}
+
 TEST_F(Counters, MovingCardsGoAlongTheirOwnAxesAndBack) {
     level.AddCard(kStays, {Moving(0, 49)});
     level.AddCard(kStays, {Moving(1, -98)}).Rotation = -90;
@@ -179,6 +263,43 @@ TEST_F(Counters, APlayedMovingCardComesBackWhereItWasAndSlidesOn) {
     Draw();
     EXPECT_NEAR((Card(1).Self().LocalPosition() - Card(1).cardPosition).Length(), 0, 0.001);
 }
+
+struct Swing {
+    std::int16_t by;
+    float nudge;
+    bool turns;
+};
+
+void PrintTo(const Swing& swing, std::ostream* out) {
+    *out << "By" << swing.by << (swing.nudge < 0 ? "Less" : "More")
+         << std::lround(std::abs(swing.nudge) * 100) << "Hundredths";
+}
+
+class Swings : public FeatureTest, public testing::WithParamInterface<Swing> {};
+
+TEST_P(Swings, ASwingingCardStaysPutOnlyIfItIsTurnedForTheLayoutWithinATenthOfADegree) {
+    const auto [by, nudge, turns] = GetParam();
+    level.AddCard(kStays, {Moving(2, by)}).Rotation = 10;
+    level.AddCard(kStays);
+    CountEveryMove();
+    Deal();
+    const float start = Card(1).Self().LocalRotation() + nudge;
+    Card(1).Self().SetLocalRotation(start);
+
+    Tap("DockDeck");
+    driver->Step();
+    EXPECT_EQ(Play().PausingAnimPlaying, turns);
+    Wait(0.25);
+    EXPECT_EQ(Card(1).Self().LocalRotation() != start, turns);
+    Settle();
+    EXPECT_NEAR(std::remainder(Card(1).Self().LocalRotation() - start, 360.f), 0, 0.2);
+}
+
+// A whole turn leaves the card as it stood.
+INSTANTIATE_TEST_SUITE_P(Nudges, Swings,
+                         testing::Values(Swing{360, 0.09f, false}, Swing{360, -0.09f, false},
+                                         Swing{360, 0.11f, true}, Swing{0, 0, false},
+                                         Swing{0, -0.11f, true}));
 
 // A tornado plays a card every few frames, and each one starts a counter step.
 TEST_F(Counters, SlidesKeepInputLockedUntilTheTornadoAndTheLastOfThemHaveEnded) {

@@ -58,6 +58,12 @@ inline Feature Fireflies() {
 
 }  // namespace Features
 
+/// Names a way across the board in layout pixels, as in "Left150Up100", for the names of tests.
+inline std::string WayName(int right, int up) {
+    return fmt::format("{}{}{}{}", right < 0 ? "Left" : "Right", std::abs(right), up < 0 ? "Down" : "Up",
+                       std::abs(up));
+}
+
 class FeatureTest : public LevelTest {
 protected:
     /// Ranks count from the Ace; with this one on the dock, `kFits` can be played and `kStays` cannot.

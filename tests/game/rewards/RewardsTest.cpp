@@ -1,4 +1,6 @@
 #include "features/cards/counters/FeatureBomb.h"
+#include "features/cards/counters/FeatureFrog.h"
+#include "features/cards/counters/FeatureMovingCard.h"
 #include "features/cards/counters/FeatureWater.h"
 #include "game/rewards/RewardTest.h"
 
@@ -222,6 +224,90 @@ TEST_F(RewardTest, TheStorkTakesTheMiddleFrogAndScaresAsManyMoreAsItsValue) {
     EXPECT_TRUE(Card(1).HasActiveFeature(MovingCountingBlocker)) << "it is covered";
     EXPECT_EQ(GameRewardScript::GetVulnerableFrogCards().size(), 1u);
 }
+
+// The counter step comes after the stork has chosen: two frogs hop on, and card 4 goes with its frog.
+TEST_F(RewardTest, TheStorkScaresTheFrogsItChoseWhereverTheyHaveHoppedSinceButNotOffTheBoard) {
+    LoadedFeatureData2 flood = Water(FeatureWater::MaxAmount);
+    flood.Reward = {Type::RemoveCard};
+    level.AddCard(kStays, {Frog(5)}).Y = 228;
+    level.AddCard(kStays, {Frog(5)}).Y = 390;
+    level.AddCard(kStays, {Frog(5)}).Y = 390;
+    level.AddCard(kStays, {flood, Frog(5)}).Y = 390;
+    level.AddCards({kStays, kStays, kStays});
+    level.AddEvent(TriggerType::CardsEvery, 1, Type::Stork, 3);
+    CountEveryMove();
+    Deal();
+
+    Draw();
+    Wait(2);
+    for (const Ref<CardScript>& card : Play().cards)
+        EXPECT_FALSE(card->HasActiveFeature(MovingCountingBlocker)) << card->Self().name;
+    EXPECT_EQ(Play().cards.size(), level.record.Cards.size() - 1);
+    EXPECT_FALSE(IsOnBoard(4));
+    EXPECT_EQ(On<FeatureFrog>(4).AmountActive, 5);
+}
+
+/// Card 1 slides at every counter step; card 2 releases a tornado at the first. Card 5 stays covered.
+class TornadoWhileSliding : public RewardTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(TornadoWhileSliding, ATornadoReleasedWhileACardSlidesSweepsOnceTheSlideHasEnded) {
+    const GameRewardData tornado{Type::Tornado};
+    LoadedFeatureData2 flood = Water(FeatureWater::MaxAmount);
+    flood.Reward = tornado;
+    level.AddCard(kStays, {Moving(0, 49)});
+    level.AddCard(kStays, {GetParam() ? Bomb(1, tornado) : flood});
+    level.AddCards({kStays, kStays, kStays, kStays});
+    level.Cover(5, 6, FeatureMovingCard::kLayouts);
+    CountEveryMove();
+    Deal();
+
+    Tap("DockDeck");
+    Wait(0.25);
+    EXPECT_TRUE(Play().PausingAnimPlaying);
+    EXPECT_FALSE(GameRewardScript::IsTornadoPlaying());
+    Settle();
+    EXPECT_EQ(std::ranges::count(driver->TakeSounds(), "Sounds_FullScreenEffects_Tornado"), 1);
+    std::vector<int> left;
+    for (const Ref<CardScript>& card : Play().cards) left.push_back(card->Id);
+    EXPECT_THAT(left, testing::ElementsAre(5));
+}
+
+INSTANTIATE_TEST_SUITE_P(Released, TornadoWhileSliding, testing::Bool(),
+                         [](const auto& info) { return info.param ? "ByABomb" : "ByWater"; });
+
+struct Hold {
+    int right, up;
+    bool front;
+};
+
+void PrintTo(const Hold& hold, std::ostream* out) {
+    *out << (hold.right == 0 && hold.up == 0 ? "Stayed" : "Jumped" + WayName(hold.right, hold.up));
+}
+
+class StorkHolds : public RewardTest, public testing::WithParamInterface<Hold> {};
+
+TEST_P(StorkHolds, TheStorkHoldsAFrogByTheWayItFaces) {
+    const auto [right, up, front] = GetParam();
+    LoadedCardData2& frogCard = level.AddCard(kStays, {Frog(5)});
+    frogCard.X = 400;
+    frogCard.Y = 300;
+    LoadedCardData2& target = level.AddCard(kStays);
+    target.X = static_cast<std::int16_t>(400 + right);
+    target.Y = static_cast<std::int16_t>(300 - up);
+    CountEveryMove();
+    Deal();
+    if (right != 0 || up != 0) Draw();
+    Wait(0.5);
+
+    GameRewardScript::PlayReward({Type::Stork, 1}, false, {});
+    EXPECT_EQ(Play().Level().Self().Child<Animator>("StorkEffect/Graphics").GetBool("Front"), front);
+}
+
+// A frog that has not jumped looks up its card.
+INSTANTIATE_TEST_SUITE_P(Ways, StorkHolds,
+                         testing::Values(Hold{0, 0, true}, Hold{150, 0, true}, Hold{-150, 0, false},
+                                         Hold{0, -150, false}, Hold{-150, 150, false},
+                                         Hold{150, -150, true}));
 
 }  // namespace
 }  // namespace VEY::Brackwell

@@ -16,6 +16,9 @@ constexpr float kLongJumpSeconds = 0.3667f;
 constexpr float kShortJumpSeconds = 0.2333f;
 constexpr float kLateSoundSeconds = 0.23f;
 constexpr float kCroakChance = 0.2f;
+constexpr float kLandingTurnSeconds = 0.1f;
+/// The frog is drawn head up, and jumps head first.
+constexpr float kPictureFacing = 90;
 
 std::string PickIdleTrigger() {
     const float chance = Random::ForShow().Value();
@@ -34,9 +37,24 @@ void PlayJumpSounds(bool isLong) {
                              kVolume);
 }
 
-/// The frog is drawn head up, and jumps head first.
+float DegreesOf(Vec2 way) {
+    return std::atan2(way.y, way.x) / kRadiansPerDegree;
+}
+
+/// The multiple of 90 degrees nearest to a way; halfway between two, the even multiple.
+float NearestRightAngle(float degrees) {
+    // The way comes from positions in floats, so that an exact diagonal may come out a hair to either side.
+    constexpr double kHair = 1e-4;
+    const double quarters = degrees / 90.0;
+    const double below = std::floor(quarters);
+    const bool isHalf = std::abs(quarters - below - 0.5) < kHair;
+    const bool belowIsEven = std::fmod(below, 2.0) == 0;
+    const double nearest = !isHalf ? std::round(quarters) : belowIsEven ? below : below + 1;
+    return static_cast<float>(nearest * 90);
+}
+
 void LeapAlong(Object& body, Vec2 way) {
-    body.SetRotation(std::atan2(way.y, way.x) / kRadiansPerDegree - 90);
+    body.SetRotation(DegreesOf(way) - kPictureFacing);
     body.Require<Animator>().SetTrigger("Jump");
 }
 
@@ -94,9 +112,15 @@ void FeatureFrog::RefreshCounter() {
     if (!IsActive()) JumpAway();
 }
 
+float FeatureFrog::FacingDegrees() const {
+    return Api::NormalizeAngle(Graphics->Rotation() + kPictureFacing);
+}
+
 void FeatureFrog::DecreaseCounter(int amount, bool addUndo) {
     // The counter step has already left the layout in which the move was made.
     if (!IsActive() || ParentCard->IsCardPlayBlocked(this, true)) return;
+    // So that the undo finds it at rest, as it was before this step.
+    FinishJump();
     if (addUndo) RecordUndo(&AmountActive, UndoJump());
 
     AmountActive -= amount;
@@ -111,11 +135,11 @@ void FeatureFrog::DecreaseCounter(int amount, bool addUndo) {
 UndoStep FeatureFrog::UndoJump() {
     const auto index =
         std::ranges::find(ParentCard->features, Ref<FeatureScript>(*this)) - ParentCard->features.begin();
-    return [this, card = ParentCard, index, count = AmountActive] {
+    return [this, card = ParentCard, index, count = AmountActive, turn = Graphics->LocalRotation()] {
         FinishJump();
         MoveInto(*card, index);
         Land();
-        Graphics->SetLocalRotation(0);
+        Graphics->SetLocalRotation(turn);
         AmountActive = count;
         RefreshCounter();
         ShowRenderer(*Graphics, true);
@@ -123,10 +147,11 @@ UndoStep FeatureFrog::UndoJump() {
 }
 
 void FeatureFrog::JumpTo(CardScript& target) {
-    FinishJump();
     CardScript& origin = *ParentCard;
     const Vec2 way = target.Self().Position() - origin.Self().Position();
     const bool isLong = way.Length() > kLongJumpFrom;
+    // It settles looking along the side of its new card that is nearest to the way it came.
+    const float landingTurn = NearestRightAngle(DegreesOf(way) - target.Self().Rotation()) - kPictureFacing;
 
     MoveInto(target, std::ssize(target.features));
     origin.RefreshCardFacing(true, false, true);
@@ -135,9 +160,9 @@ void FeatureFrog::JumpTo(CardScript& target) {
     LeapAlong(*Graphics, way);
     jumpTween =
         Animate().LocalMove({}, isLong ? kLongJumpSeconds : kShortJumpSeconds).Eased(Ease::InOutCubic);
-    jumpTween.OnComplete([this] {
+    jumpTween.OnComplete([this, landingTurn] {
         Land();
-        rotationTween = Animate(Graphics).RotateTo(ParentCard->Self().Rotation(), 0.1f);
+        rotationTween = Animate(Graphics).RotateTo(Self().Rotation() + landingTurn, kLandingTurnSeconds);
     });
 }
 

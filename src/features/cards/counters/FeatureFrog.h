@@ -21,6 +21,8 @@ public:
     void DecreaseCounter(int amount, bool addUndo);
     /// Leaves the board, and stays hidden in its card's list. Records no undo step.
     void JumpAway();
+    /// Where its head points, in counter-clockwise degrees from the world's right, in [0, 360).
+    float FacingDegrees() const;
 
     /// Set when its card is uncovered. The next counter step clears it, and skips the frog.
     bool IgnoreOneMove = false;
@@ -33,7 +35,7 @@ private:
 
     Routine PlayAnimations(float secondsDelay);
     void RefreshCounter();
-    /// Puts back the card that it sits on now, and its count.
+    /// Puts back the card that it sits on now, its turn on it, and its count.
     UndoStep UndoJump();
     void JumpTo(CardScript& target);
     void MoveInto(CardScript& card, std::ptrdiff_t index);

@@ -79,7 +79,12 @@ void FeatureMovingCard::IncreaseCounter(int /*amount*/, bool addUndo) {
     const int layout = LayoutOf(false, "IncreaseCounter");
     RefreshDirection(layout);
     if (addUndo) RecordUndo(&progress_, [this] { RefreshPosition(false); });
-    if (GetMotion() == Motion::Turn && LoadedFeatureData.Value == 0) return;
+    if (GetMotion() == Motion::Turn && IsTurnedFor(layout)) {
+        // A turn that an earlier step of the same move has only just begun would carry it off.
+        move_.Kill();
+        progress_ = static_cast<float>(layout);
+        return;
+    }
 
     LockInputWhileMoving();
     Picture->Require<Animator>().SetTrigger("Flap");
@@ -88,6 +93,11 @@ void FeatureMovingCard::IncreaseCounter(int /*amount*/, bool addUndo) {
                 .Number(progress_, static_cast<float>(layout), kMoveSeconds,
                         [this](float now) { PlaceCard(now); })
                 .Eased(Ease::OutCubic);
+}
+
+bool FeatureMovingCard::IsTurnedFor(int layout) const {
+    constexpr float kMatchDegrees = 0.1f;
+    return std::abs(ShortestTurn(ParentCard->Self().LocalRotation(), rotations[layout])) <= kMatchDegrees;
 }
 
 void FeatureMovingCard::RefreshPosition(bool useNextlayout) {

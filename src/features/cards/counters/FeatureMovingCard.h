@@ -31,6 +31,9 @@ private:
     Motion GetMotion() const { return static_cast<Motion>(LoadedFeatureData.Skin); }
     void InitPositions();
     void RefreshDirection(int layout);
+    /// Whether a turning card already stands as the layout wants it, whole turns aside, so that it stays put
+    /// and holds no input.
+    bool IsTurnedFor(int layout) const;
     /// From 0, the first layout's place, to 1, the second's.
     void PlaceCard(float progress);
 
