@@ -44,8 +44,8 @@ def deckled(seed, freq, depth):
 @sprite('map/tile_mask', 150, 208)
 def tile_mask():
     """The two edges that an episode's preview may have: the lower shape is the first, the upper the second."""
-    upper = at(0, -52, path(centred(140, 94, 14), '#ffffff', filter=deckled(7, .09, 9)))
-    lower = at(0, 52, path(centred(142, 96, 5), '#ffffff', filter=deckled(23, .045, 7)))
+    upper = at(0, -52, path(centred(130, 86, 16), '#ffffff', filter=deckled(7, .07, 16)))
+    lower = at(0, 52, path(centred(134, 90, 4), '#ffffff', filter=deckled(23, .035, 13)))
     return upper + lower
 
 
