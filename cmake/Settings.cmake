@@ -6,7 +6,11 @@ set(BRACKWELL_SYNC_SALT "Zq7Dn2VbH5xMe9TgK1sRy4CwL8aPj3UfG6oNi0Bk" CACHE STRING
 set(BRACKWELL_COMM_SECRET "h3Wc8LpZ5tYb1QnF7kDx4MvR9sGj2AeU6oT" CACHE STRING
     "Secret that game and server share: 35 letters and digits.")
 set(BRACKWELL_SERVER_URL "" CACHE STRING "Base address of the game server. Empty: the game runs its own.")
+set(BRACKWELL_DEV_SERVER_URL "http://127.0.0.1:8470/" CACHE STRING
+    "Base address of the development game server, which a build on the development database talks to. \
+By default brackwell-server as it starts on this machine. Empty: the game runs its own.")
 option(BRACKWELL_DEV_BUILD "Build with the developer's tools and logging" OFF)
+option(BRACKWELL_DEV_DATABASE "Send every request to the development game server" OFF)
 
 function(brackwell_require_key setting length)
   string(LENGTH "${${setting}}" actual)

@@ -9,6 +9,10 @@ bool AppConfig::IsDevBuild() {
     return BuildSettings::kDevBuild || Game::IsDevBuild();
 }
 
+bool AppConfig::IsDevDatabase() {
+    return BuildSettings::kDevDatabase || Game::IsDevDatabase();
+}
+
 const std::string& AppConfig::ServerUrl() {
     return Game::ServerUrl();
 }

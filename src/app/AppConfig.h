@@ -15,14 +15,16 @@ class AppConfig {
 public:
     /// Whether the cheats and the debug window are there.
     static bool IsDevBuild();
-    /// The base address of the game server, ending in "/".
+    /// Whether every request goes to the development server, which keeps its players apart from the live
+    /// one's. The version text says so.
+    static bool IsDevDatabase();
+    /// The base address of the game server, ending in "/": the development server's on the development
+    /// database.
     static const std::string& ServerUrl();
     /// Shared with the game server. Never log it.
     static std::string_view VeyClientCommSecret();
     static std::string_view Version();
 
-    /// Marks the version text of a build that talks to a development server.
-    static constexpr bool IsDevDatabase = false;
     static constexpr LogLevel LoggingLevel = LogLevel::Warnings;
     static constexpr Store AndroidStore = Store::GooglePlay;
 

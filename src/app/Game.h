@@ -21,6 +21,8 @@ struct GameOptions {
     /// Ends in "/", so that an endpoint's name can follow.
     std::string serverUrl;
     bool devBuild = false;
+    /// Then `serverUrl` is the development server's.
+    bool devDatabase = false;
 };
 
 /// One run of the game: its world, and its way to everything outside. There is one at a time.
@@ -36,6 +38,7 @@ public:
     static Platform::Services& Services();
     static const std::string& ServerUrl() { return current_->options_.serverUrl; }
     static bool IsDevBuild() { return current_->options_.devBuild; }
+    static bool IsDevDatabase() { return current_->options_.devDatabase; }
 
     /// Sets what saves the player's progress when the window is closed. It is skipped once `owner` is gone.
     static void OnWindowClosed(Ref<Component> owner, std::function<void()> save);

@@ -20,6 +20,8 @@ struct LaunchOptions {
     std::filesystem::path assetFolder;
     /// An address, or `kNoServer`. By default the build's address or, without one, a server in this process.
     std::string server;
+    /// The same for a game on the development database; by default the build's development address.
+    std::string devServer;
     Platform::Device device;
     bool fullscreen = false;
 };

@@ -17,6 +17,14 @@ void ReportServerFault(std::string_view fault) {
     fmt::print(stderr, "local server: {}\n", fault);
 }
 
+// The address asked for or else the build's: on the development database, that of the development server.
+// "none" means no server at all, whichever the database.
+std::string NamedServer(const LaunchOptions& options, bool devDatabase) {
+    if (options.server == kNoServer || !devDatabase)
+        return options.server.empty() ? std::string(BuildSettings::kServerUrl) : options.server;
+    return options.devServer.empty() ? std::string(BuildSettings::kDevServerUrl) : options.devServer;
+}
+
 }  // namespace
 
 Session::Session(LaunchOptions options, Setup setup, const Platform::Calendar& calendar) {
@@ -30,8 +38,9 @@ Session::Session(LaunchOptions options, Setup setup, const Platform::Calendar& c
         calendar);
 
     setup.game.assetFolder = options.assetFolder;
-    setup.game.serverUrl = ChooseServer(options, calendar);
     setup.game.devBuild |= BuildSettings::kDevBuild;
+    setup.game.devDatabase |= BuildSettings::kDevDatabase;
+    setup.game.serverUrl = ChooseServer(options, setup.game.devDatabase, calendar);
     game_ = std::make_unique<Game>(*platform_, std::move(setup.game));
     SetScreen(options.device.screen);
 }
@@ -47,9 +56,9 @@ void Session::SetScreen(Platform::Screen screen) {
     platform_->SetScreen(screen);
 }
 
-std::string Session::ChooseServer(const LaunchOptions& options, const Platform::Calendar& calendar) {
-    const std::string named =
-        options.server.empty() ? std::string(BuildSettings::kServerUrl) : options.server;
+std::string Session::ChooseServer(const LaunchOptions& options, bool devDatabase,
+                                  const Platform::Calendar& calendar) {
+    const std::string named = NamedServer(options, devDatabase);
     if (named == kNoServer) return kNowhere;
     if (!named.empty()) return named.ends_with('/') ? named : named + '/';
 
@@ -57,7 +66,8 @@ std::string Session::ChooseServer(const LaunchOptions& options, const Platform::
         // The database makes its folder, readable by its owner only.
         const std::filesystem::path folder = options.dataFolder / "server";
         server_ = std::make_unique<Server::GameServer>(Server::ServiceOptions{
-            .databaseFile = folder / "brackwell.db",
+            // Players on the development database never meet the live ones.
+            .databaseFile = folder / (devDatabase ? "brackwell-dev.db" : "brackwell.db"),
             .assetFolder = options.assetFolder,
             .clock = [&calendar] { return calendar.Now(); },
             .reportFault = ReportServerFault,

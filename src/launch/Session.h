@@ -13,6 +13,7 @@ class GameServer;
 }
 
 /// A game and all that it runs on: the platform's parts and, where no other is named, a server of its own.
+/// A game on the development database talks to the development server only.
 class Session {
 public:
     struct Setup {
@@ -35,7 +36,8 @@ public:
     void SetScreen(Platform::Screen screen);
 
 private:
-    std::string ChooseServer(const LaunchOptions& options, const Platform::Calendar& calendar);
+    std::string ChooseServer(const LaunchOptions& options, bool devDatabase,
+                             const Platform::Calendar& calendar);
 
     std::unique_ptr<Platform::LocalPlatform> platform_;
     std::unique_ptr<Server::GameServer> server_;

@@ -114,7 +114,7 @@ DeviceData Api::GetDeviceData(bool enableLog) {
 
 std::string Api::GetFullVersionString() {
     return fmt::format("{}{}{}", AppConfig::Version(), AppConfig::IsDevBuild() ? " d" : "",
-                       AppConfig::IsDevDatabase ? " dDB" : "");
+                       AppConfig::IsDevDatabase() ? " dDB" : "");
 }
 
 std::vector<std::pair<std::string, std::string>> Api::ParseQueryString(std::string_view link) {

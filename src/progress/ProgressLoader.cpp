@@ -19,11 +19,10 @@ REGISTER_COMPONENT(ProgressLoader);
 
 namespace {
 
+// Only the tables that the game uses: those it merely carries are written back as they were read, nil too.
 void FillAbsentTables(UserState& user) {
     user.BoostsData.MakePresent();
     user.Announcements.MakePresent();
-    user.ShownHelps.MakePresent();
-    user.Friends.MakePresent();
     user.SettingsDictionary.MakePresent();
 }
 

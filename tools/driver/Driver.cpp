@@ -60,7 +60,10 @@ void Driver::Start() {
     if (options.location != 0 && options.scene != "GamePlay") {
         throw DriverError("a location can only be started in the scene GamePlay");
     }
-    const GameOptions game{.seed = options.seed, .startScene = options.scene, .devBuild = options.dev};
+    const GameOptions game{.seed = options.seed,
+                           .startScene = options.scene,
+                           .devBuild = options.dev,
+                           .devDatabase = options.devDatabase};
     parts_->session = std::make_unique<Session>(options, Session::Setup{game}, parts_->calendar);
     World::Use<Log>().console = std::bind_front(&Parts::Note, parts_.get());
     Mixer::Main().output = &parts_->sounds;

@@ -36,6 +36,8 @@ struct DriverOptions : LaunchOptions {
     std::uint64_t seed = 1;
     std::string now = "2030-01-31T12:00:00Z";
     bool dev = false;
+    /// As a build on the development database: every request goes to `devServer`.
+    bool devDatabase = false;
     std::string scene = "Loading";
     /// With the scene "GamePlay", the location that starts; 0 leaves that to the game.
     int location = 0;

@@ -18,6 +18,8 @@ int main(int argc, char** argv) {
             {"--seed", &options.seed, "The seed of all chance (1)"},
             {"--now", &options.now, "The calendar at the start (2030-01-31T12:00:00Z)"},
             {"--dev", &options.dev, "Behave as a development build"},
+            {"--dev-database", &options.devDatabase, "Send every request to the development server"},
+            {"--dev-server", &options.devServer, "The development server's address (the build's)"},
             {"--scene", &options.scene, "The scene to start in (Loading)"},
             {"--location", &options.location, "With --scene GamePlay, the location that starts"},
         });

@@ -1,7 +1,7 @@
 """The frames printed on the book's contents and collections pages."""
 from easel.catalogue import sprite
 from easel.colours import GOLD, WOOD
-from easel.effects import ball, blur, drop, fade, form
+from easel.effects import ball, blur, drop, effect, fade, form
 from easel.shapes import at, both, dab, group, line, path
 from interface.fittings import brass_corner, centred, disc, gold_lettering, rays
 from interface.panels import DEEP_TEAL, GILDED_PAPER, raised, recess, sunken
@@ -32,6 +32,22 @@ def empty_wreath():
 sprite('map/result_frame', 140, 140)(lambda: path(disc(57), ball(*DEEP_TEAL), filter=form(-3, .2, .6)) + rays(56, 12, .35) + brass_ring(56, 8))
 sprite('map/item_tile', 104, 104)(lambda: sunken(centred(98, 98, 16)) + line(centred(86, 86, 11), '#b8843c', 1.2, stroke_dasharray='4 4'))
 sprite('map/reward_frame', 104, 120)(lambda: raised('M-46-42q0-12 12-12H34q12 0 12 12V38L0 54L-46 38z', GILDED_PAPER))
-sprite('map/tile_mask', 168, 116)(lambda: path(centred(168, 116, 8), '#ffffff'))
+
+
+def deckled(seed, freq, depth):
+    """A torn paper edge, a little soft."""
+    return effect(f'<feTurbulence type="fractalNoise" baseFrequency="{freq}" numOctaves="3" seed="{seed}"/>'
+                  f'<feDisplacementMap in="SourceGraphic" scale="{depth}" xChannelSelector="R" yChannelSelector="G"/>'
+                  '<feGaussianBlur stdDeviation=".7"/>', 8)
+
+
+@sprite('map/tile_mask', 150, 208)
+def tile_mask():
+    """The two edges that an episode's preview may have: the lower shape is the first, the upper the second."""
+    upper = at(0, -52, path(centred(130, 86, 16), '#ffffff', filter=deckled(7, .07, 16)))
+    lower = at(0, 52, path(centred(134, 90, 4), '#ffffff', filter=deckled(23, .035, 13)))
+    return upper + lower
+
+
 sprite('map/tile_plate', 130, 34, border=(14, 0, 14, 0))(lambda: recess(centred(123, 27, 10), DEEP_TEAL))
 sprite('map/tile_glow', 240, 190, density=1)(lambda: path(centred(190, 140, 18), '#ffc24b', filter=blur(9)))

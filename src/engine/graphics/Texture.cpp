@@ -37,6 +37,21 @@ Bitmap Fitted(Bitmap bitmap, PictureSize most) {
     return bitmap.Shrunk(std::min(bitmap.width, most.width), std::min(bitmap.height, most.height));
 }
 
+/// Blended between the four pixels nearest to `at`, a fraction of the bitmap from its top left corner.
+float AlphaAt(const Bitmap& bitmap, Vec2 at) {
+    const float x = std::clamp(at.x * static_cast<float>(bitmap.width) - 0.5f, 0.f, bitmap.width - 1.f);
+    const float y = std::clamp(at.y * static_cast<float>(bitmap.height) - 0.5f, 0.f, bitmap.height - 1.f);
+    const int left = static_cast<int>(x);
+    const int top = static_cast<int>(y);
+    const int right = std::min(left + 1, bitmap.width - 1);
+    const int bottom = std::min(top + 1, bitmap.height - 1);
+    const auto row = [&](int row) {
+        return std::lerp(static_cast<float>(bitmap.At(left, row).a),
+                         static_cast<float>(bitmap.At(right, row).a), x - static_cast<float>(left));
+    };
+    return std::lerp(row(top), row(bottom), y - static_cast<float>(top));
+}
+
 }  // namespace
 
 /// Guarded, since a picture may be decoded on a worker, as part of another, while the game replaces it. Its
@@ -104,6 +119,25 @@ Texture Texture::Cutout(const Texture& colour, const Texture& alpha) {
                     throw std::runtime_error("A picture and its mask differ in size");
                 for (std::size_t i = 0; i < merged.pixels.size(); ++i) merged.pixels[i].a = mask.pixels[i].g;
                 return merged;
+            }};
+}
+
+Texture Texture::Masked(const Texture& picture, const Texture& mask, Rect part) {
+    if (!picture || !mask) throw std::runtime_error("A masked picture needs both the picture and its mask");
+    return {picture.Width(), picture.Height(), [picture, mask, part](PictureSize most) {
+                Bitmap masked = picture.DecodedOrPainted(most);
+                const Bitmap shape = mask.DecodedOrPainted(PictureSize::Largest());
+                if (shape.pixels.empty()) return masked;
+                const Vec2 step = part.Size() * Vec2{1.f / static_cast<float>(masked.width),
+                                                     1.f / static_cast<float>(masked.height)};
+                for (int y = 0; y < masked.height; ++y) {
+                    for (int x = 0; x < masked.width; ++x) {
+                        const Vec2 at = part.min + step * Vec2{x + 0.5f, y + 0.5f};
+                        Pixel& pixel = masked.At(x, y);
+                        pixel.a = static_cast<std::uint8_t>(pixel.a * AlphaAt(shape, at) / 255 + 0.5f);
+                    }
+                }
+                return masked;
             }};
 }
 

@@ -34,6 +34,9 @@ public:
     /// The colours of one picture, with the green of another as their alpha; a decoding that either has begun
     /// is used. Throws when their sizes differ.
     static Texture Cutout(const Texture& colour, const Texture& alpha);
+    /// A picture with its alpha multiplied by that of `part` of another, which is stretched over it: one
+    /// mask texture can hold several shapes. Throws when either is null.
+    static Texture Masked(const Texture& picture, const Texture& mask, Rect part);
 
     /// Takes over the picture of `other`, for every copy of this handle and every sprite over it.
     void Replace(const Texture& other) const;

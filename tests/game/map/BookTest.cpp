@@ -1,3 +1,5 @@
+#include <set>
+
 #include "game/map/MapTest.h"
 #include "ui/map/MapScript.h"
 
@@ -71,6 +73,33 @@ TEST_F(Book, ContentsLeadToUnlockedEpisodesOnly) {
     TapAndSettle("ContentEpisode_3");
     EXPECT_EQ(State().episode, 3);
     EXPECT_TRUE(Has("Location_30"));
+}
+
+TEST_F(Book, EachContentsTileTakesOneOfTwoEdgesAtRandomFromTheSeed) {
+    using Alphas = std::vector<std::uint8_t>;
+    const auto edgesOnFirstPage = [&](std::uint64_t seed) {
+        options.seed = seed;
+        OpenMap(3, 1);
+        TapAndSettle("ContentButtonLeft");
+        std::vector<Alphas> edges;
+        for (int id = 1; id <= 12; ++id) {
+            const std::string path = fmt::format("ContentEpisode_{}/EpisodeGraphics", id);
+            WaitUntil([&] { return static_cast<bool>(Find(path).Require<Image>().sprite); });
+            const Bitmap pixels = Find(path).Require<Image>().sprite.Describe().texture.Pixels();
+            EXPECT_EQ(pixels.At(0, 0).a, 0) << path;
+            EXPECT_EQ(pixels.At(pixels.width / 2, pixels.height / 2).a, 255) << path;
+            Alphas& alphas = edges.emplace_back();
+            for (const Pixel& pixel : pixels.pixels) alphas.push_back(pixel.a);
+        }
+        return edges;
+    };
+
+    const std::vector<Alphas> first = edgesOnFirstPage(1);
+    EXPECT_EQ(std::set(first.begin(), first.end()).size(), 2u);
+    EXPECT_EQ(edgesOnFirstPage(1), first);
+    const std::vector<Alphas> other = edgesOnFirstPage(2);
+    EXPECT_EQ(std::set(other.begin(), other.end()), std::set(first.begin(), first.end()));
+    EXPECT_NE(other, first);
 }
 
 TEST_F(Book, ANewEpisodeGetsItsColoursOnceAndHoldsThePageMeanwhile) {
@@ -172,6 +201,34 @@ TEST_F(Book, TheMenusSwitchesLastAndATapBesideItClosesIt) {
     TapAndSettle("MenuButton");
     EXPECT_EQ(Find("ButtonMusic/Icon").Require<Image>().sprite.Name(), "ui/icon_music_off");
     EXPECT_EQ(Find("ButtonSound/Icon").Require<Image>().sprite.Name(), "ui/icon_sound_on");
+}
+
+TEST_F(Book, TheMenusFirstCaptionHasBothItsShadowsAndTheQuitPictureIsLarger) {
+    OpenMap(3, 1);
+    TapAndSettle("MenuButton");
+    const auto caption = [&](std::string_view button) -> const Text& {
+        return Find(std::string(button) + "/Caption").Require<Text>();
+    };
+    const Text& first = caption("ButtonFacebookConnect");
+    EXPECT_EQ(first.color, Color::Hex(0x684f31));
+    EXPECT_EQ(first.shadowColor, Color::Hex(0x201103));
+    EXPECT_EQ(first.outlineColor, Color::Hex(0x84643d));
+    EXPECT_NE(first.shadow, Vec2{});
+    EXPECT_GT(first.outline, 0);
+    EXPECT_EQ(caption("ButtonQuit").color, Color::Hex(0x8a6b45));
+    const Text& help = caption("ButtonHelp");
+    EXPECT_NE(help.shadowColor, first.shadowColor);
+    EXPECT_EQ(help.shadow, first.shadow);
+    EXPECT_EQ(help.outline, first.outline);
+
+    const auto size = [&](std::string_view button) {
+        return Find(std::string(button) + "/Icon").Require<Image>().WorldBounds().Size();
+    };
+    const Vec2 quit = size("ButtonQuit");
+    for (const char* other : {"ButtonFacebookConnect", "ButtonSound", "ButtonMusic", "ButtonHelp"}) {
+        EXPECT_NEAR(quit.x / size(other).x, 1.12, 1e-4) << other;
+        EXPECT_NEAR(quit.y / size(other).y, 1.12, 1e-4) << other;
+    }
 }
 
 class Collections : public MapTest {

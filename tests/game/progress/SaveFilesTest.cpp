@@ -219,5 +219,46 @@ TEST_F(SaveFiles, AbsentTablesAndShortCollectionsAreMadeGood) {
     EXPECT_FALSE(Progress().IsUnlockCompleted({.RewardId = 2, .ItemId = 200}));
 }
 
+TEST_F(SaveFiles, MembersTheGameOnlyCarriesAreWrittenBackAsTheyWereRead) {
+    struct Carried {
+        const char* name;
+        Map<std::string, bool> shownHelps;
+        List<FriendData> friends;
+        String firstName, currency, appleUserId;
+    };
+    const Carried cases[] = {
+        {.name = "nil"},
+        {.name = "empty",
+         .shownHelps = Map<std::string, bool>::Empty(),
+         .friends = List<FriendData>::Empty(),
+         .firstName = "",
+         .currency = "",
+         .appleUserId = ""},
+        {.name = "filled",
+         .shownHelps = {{"Boosters", true}, {"Lantern", false}},
+         .friends = {{.Id = 7, .LastCompletedLocationId = 12}, {.IsNil = true}},
+         .firstName = "Ada",
+         .currency = "EUR",
+         .appleUserId = "001234.abcd"},
+    };
+    for (const Carried& carried : cases) {
+        SCOPED_TRACE(carried.name);
+        Launch();
+        User().ShownHelps = carried.shownHelps;
+        User().Friends = carried.friends;
+        User().FirstName = carried.firstName;
+        User().Currency = carried.currency;
+        User().AppleUserId = carried.appleUserId;
+        Progress().SaveUserState();
+        const std::string written = Content("0/UserState.bin");
+
+        KillAndLaunch();
+        EXPECT_EQ(User().ShownHelps.IsAbsent(), carried.shownHelps.IsAbsent());
+        EXPECT_EQ(User().Friends.IsAbsent(), carried.friends.IsAbsent());
+        Progress().SaveUserState();
+        EXPECT_EQ(Content("0/UserState.bin"), written);
+    }
+}
+
 }  // namespace
 }  // namespace VEY::Brackwell

@@ -15,6 +15,25 @@ constexpr float kFadeInSeconds = 0.25f;
 constexpr float kSwishVolume = 0.6f;
 constexpr float kHoverScale = 1.05f;
 constexpr float kHoverSeconds = 0.2f;
+/// Shapes for the edge of a preview, one above the other, so that neighbouring tiles need not look alike.
+constexpr std::string_view kMaskSprite = "map/tile_mask";
+constexpr int kMaskVariants = 2;
+
+/// Variant 0 is the lowest shape.
+Rect MaskPart(const Sprite& mask, int variant) {
+    const Rect whole = mask.Describe().part;
+    const float height = whole.Size().y / kMaskVariants;
+    const float top = whole.min.y + static_cast<float>(kMaskVariants - 1 - variant) * height;
+    return {{whole.min.x, top}, {whole.max.x, top + height}};
+}
+
+Sprite Masked(const Sprite& preview, int variant) {
+    if (!preview) return {};
+    const Sprite mask = Sprite::Named(kMaskSprite);
+    const Texture picture =
+        Texture::Masked(preview.Describe().texture, mask.Describe().texture, MaskPart(mask, variant));
+    return Sprite::Sized(picture, preview.Size());
+}
 
 std::string LocationRange(const MainEpisodeData2& episode) {
     if (episode.Locations.empty()) return {};
@@ -56,7 +75,8 @@ void ContentEpisodeScript::Init(const MainEpisodeData2& episode) {
     Self().SetActive(true);
 
     fadeIn_.Complete();
-    EpisodeGraphicsRenderer->sprite = GameAssetsScript::Inst->GetEpisodePreviewSprite(episode.Id);
+    maskVariant_ = Random::ForShow().Range(0, kMaskVariants);
+    ShowPreview();
     EpisodeGraphicsRenderer->material = unlocked ? Material::Normal : Material::Greyed;
     EpisodeButtonScript->SetButtonActive(unlocked, true);
     padlock_->SetActive(!unlocked);
@@ -68,10 +88,15 @@ void ContentEpisodeScript::Init(const MainEpisodeData2& episode) {
 
 void ContentEpisodeScript::OnEpisodePreviewImageLoaded() {
     if (EpisodeGraphicsRenderer->sprite) return;
-    EpisodeGraphicsRenderer->sprite = GameAssetsScript::Inst->GetEpisodePreviewSprite(episodeId_);
+    ShowPreview();
     Object& picture = EpisodeGraphicsRenderer->Self();
     picture.Require<CanvasGroup>().alpha = 0;
     fadeIn_ = Animate(picture).Fade(1, kFadeInSeconds);
+}
+
+void ContentEpisodeScript::ShowPreview() {
+    EpisodeGraphicsRenderer->sprite =
+        Masked(GameAssetsScript::Inst->GetEpisodePreviewSprite(episodeId_), maskVariant_);
 }
 
 void ContentEpisodeScript::OnEpisodeClicked() const {

@@ -22,6 +22,8 @@ private:
     void OnCreate() override;
 
     void ScaleTo(float scale);
+    /// Nothing while the preview is still on its way.
+    void ShowPreview();
 
     Ref<ButtonScript> EpisodeButtonScript;
     Ref<Image> EpisodeGraphicsRenderer;
@@ -31,6 +33,8 @@ private:
     Ref<Object> Glow;
     Ref<Object> padlock_;
     int episodeId_ = 0;
+    /// Which edge the preview has, drawn anew each time the tile is filled.
+    int maskVariant_ = 0;
     Tween fadeIn_;
 };
 
