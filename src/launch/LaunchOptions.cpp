@@ -32,19 +32,13 @@ std::string_view HostOf(std::string_view url) {
     return url.substr(0, url.find_first_of("/:?#"));
 }
 
-std::string CheckServer(const std::string& server) {
-    if (server == kNoServer) return "";
-    if (!server.starts_with("http://") && !server.starts_with("https://")) {
-        return fmt::format("\"{}\" is neither an http(s) address nor \"{}\"", server, kNoServer);
-    }
-    return HostOf(server).empty() ? fmt::format("\"{}\" names no host", server) : "";
-}
-
 void AddOwn(CLI::App& app, const OwnOption& option) {
     if (bool* const* flag = std::get_if<bool*>(&option.value)) {
         app.add_flag(option.name, **flag, option.help);
     } else {
-        std::visit([&](auto* value) { app.add_option(option.name, *value, option.help); }, option.value);
+        CLI::Option* added = std::visit(
+            [&](auto* value) { return app.add_option(option.name, *value, option.help); }, option.value);
+        if (option.check) added->check(option.check);
     }
 }
 
@@ -54,6 +48,14 @@ bool HoldsAssets(const std::filesystem::path& folder) {
 }
 
 }  // namespace
+
+std::string CheckServer(const std::string& server) {
+    if (server == kNoServer) return "";
+    if (!server.starts_with("http://") && !server.starts_with("https://")) {
+        return fmt::format("\"{}\" is neither an http(s) address nor \"{}\"", server, kNoServer);
+    }
+    return HostOf(server).empty() ? fmt::format("\"{}\" names no host", server) : "";
+}
 
 std::optional<int> ReadCommandLine(int argc, char** argv, const std::string& description,
                                    LaunchOptions& options, const std::vector<OwnOption>& own) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <variant>
@@ -31,7 +32,12 @@ struct OwnOption {
     std::string name;
     std::variant<bool*, int*, std::uint64_t*, std::string*> value;
     std::string help;
+    /// For a text: what is wrong with it, or nothing.
+    std::function<std::string(const std::string&)> check = {};
 };
+
+/// What is wrong with a server address given on the command line, or nothing.
+std::string CheckServer(const std::string& server);
 
 /// Reads the common options and the program's own. Returns the exit code if the program is to end
 /// here, having printed the help, the version, or one line on what is wrong.

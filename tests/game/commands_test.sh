@@ -26,6 +26,7 @@ refuses nowhere "$bin/brackwell" --assets "$scratch/nowhere"
 refuses display env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$bin/brackwell"
 refuses noon "$bin/brackwell-drive" --now noon
 refuses Cellar "$bin/brackwell-drive" --scene Cellar
+refuses ftp "$bin/brackwell-drive" --dev-database --dev-server ftp://wood
 
 answers=$(printf 'wait 0.1\ndance\nstate\n' | "$bin/brackwell-drive" --seed 3 --server none) || fail "the driver failed"
 [[ $(cut -c1-10 <<<"$answers" | xargs) == '{ok:true {ok:fals {ok:true' ]] || fail "the driver said: $answers"

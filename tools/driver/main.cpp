@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
             {"--now", &options.now, "The calendar at the start (2030-01-31T12:00:00Z)"},
             {"--dev", &options.dev, "Behave as a development build"},
             {"--dev-database", &options.devDatabase, "Send every request to the development server"},
-            {"--dev-server", &options.devServer, "The development server's address (the build's)"},
+            {"--dev-server", &options.devServer, "The development server's address (the build's)",
+             CheckServer},
             {"--scene", &options.scene, "The scene to start in (Loading)"},
             {"--location", &options.location, "With --scene GamePlay, the location that starts"},
         });
