@@ -11,16 +11,15 @@
 namespace VEY::Brackwell {
 namespace {
 
-using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr int kPackCoins = 50;
 
 /// The real server behind a keep-alive proxy that spoils what it is told to, on real sockets. The server
 /// keeps its database over the game's restarts.
-class WireTest : public ShopTest {
+class ProxyTest : public ShopTest {
 protected:
-    WireTest() {
+    ProxyTest() {
         options.server = proxy.Url();
         options.beforeStart = [this](Driver& game) {
             if (server) return;
@@ -63,13 +62,23 @@ struct Harm {
     bool clientResends;
 };
 
-void PrintTo(const Harm& harm, std::ostream* out) {
-    *out << static_cast<int>(harm.fault) << 'x' << harm.times;
-}
-
 constexpr int kForGood = FaultProxy::kForGood;
 
-class WirePackTest : public WireTest, public testing::WithParamInterface<Player> {
+std::string_view NameOf(ProxyFault fault) {
+    constexpr std::string_view kNames[] = {"Pass", "Refuse", "DropReply", "CutReply", "ResetReply", "Stall"};
+    return kNames[static_cast<int>(fault)];
+}
+
+void PrintTo(const Harm& harm, std::ostream* out) {
+    *out << NameOf(harm.fault);
+    if (harm.times != kForGood) *out << "Times" << harm.times;
+}
+
+std::string FaultName(const testing::TestParamInfo<ProxyFault>& info) {
+    return std::string(NameOf(info.param));
+}
+
+class ProxyPackTest : public ProxyTest, public testing::WithParamInterface<Player> {
 protected:
     /// The game shows what a pack has brought, unless a later send of it has found it credited already: for
     /// an account, a sync then brings the coins.
@@ -82,16 +91,21 @@ protected:
         }
     }
 };
-INSTANTIATE_TEST_SUITE_P(Wire, WirePackTest, testing::Values(Player::Offline, Player::SignedIn),
+INSTANTIATE_TEST_SUITE_P(Proxy, ProxyPackTest, testing::Values(Player::Offline, Player::SignedIn),
                          testing::PrintToStringParamName());
 
 // The client's own re-send must not make the server's second answer the one that counts.
-TEST_P(WirePackTest, APackIsCreditedOnceWhateverBecomesOfItsRequests) {
+TEST_P(ProxyPackTest, APackIsCreditedOnceWhateverBecomesOfItsRequests) {
     Arrive(GetParam(), 0);
     const Harm cases[] = {
-        {ProxyFault::DropReply, 1, true},     {ProxyFault::DropReply, kForGood, true},
-        {ProxyFault::Refuse, kForGood, true}, {ProxyFault::CutReply, 1, false},
-        {ProxyFault::ResetReply, 1, false},   {ProxyFault::Stall, 1, false},
+        {ProxyFault::DropReply, 1, true},
+        {ProxyFault::DropReply, kForGood, true},
+        // Both copies of the first send, and the first copy of the game's own re-send.
+        {ProxyFault::DropReply, 3, true},
+        {ProxyFault::Refuse, kForGood, true},
+        {ProxyFault::CutReply, 1, false},
+        {ProxyFault::ResetReply, 1, false},
+        {ProxyFault::Stall, 1, false},
     };
     int expected = 0;
     for (const Harm& harm : cases) {
@@ -125,7 +139,7 @@ TEST_P(WirePackTest, APackIsCreditedOnceWhateverBecomesOfItsRequests) {
     EXPECT_EQ(Coins(), expected);
 }
 
-TEST_P(WirePackTest, APackLeftPendingAtAPowerCutIsCreditedOnceAtTheNextStart) {
+TEST_P(ProxyPackTest, APackLeftPendingAtAPowerCutIsCreditedOnceAtTheNextStart) {
     Arrive(GetParam(), 0);
     // Whether or not the server has credited it by then.
     int expected = 0;
@@ -151,13 +165,17 @@ TEST_P(WirePackTest, APackLeftPendingAtAPowerCutIsCreditedOnceAtTheNextStart) {
 }
 
 // The server knows an item by its `BuyRequestDate`, which every re-send keeps.
-TEST_F(WireTest, AnItemIsChargedAndGrantedOnceWhateverBecomesOfItsRequests) {
+TEST_F(ProxyTest, AnItemIsChargedAndGrantedOnceWhateverBecomesOfItsRequests) {
     Arrive(Player::SignedIn, 100);
     const int price = *PriceOf("Boost_PlaceJoker", 1);
     const Harm cases[] = {
-        {ProxyFault::DropReply, 1, true},          {ProxyFault::DropReply, kForGood, true},
-        {ProxyFault::Refuse, kForGood, true},      {ProxyFault::CutReply, kForGood, false},
+        {ProxyFault::DropReply, 1, true},
+        {ProxyFault::DropReply, kForGood, true},
+        {ProxyFault::Refuse, kForGood, true},
+        {ProxyFault::CutReply, kForGood, false},
         {ProxyFault::ResetReply, kForGood, false},
+        // It times out after the server has acted, and the game sends it again.
+        {ProxyFault::Stall, 1, false},
     };
     for (const Harm& harm : cases) {
         SCOPED_TRACE(testing::PrintToString(harm));
@@ -169,7 +187,7 @@ TEST_F(WireTest, AnItemIsChargedAndGrantedOnceWhateverBecomesOfItsRequests) {
         Tap("OfferLine1/GetButton");
         if (harm.times == 1) {
             AcknowledgeItemBought();
-            EXPECT_EQ(proxy.Delivered("BuyItem") - delivered, 2) << "the client sent it again";
+            EXPECT_EQ(proxy.Delivered("BuyItem") - delivered, 2) << "sent again";
         } else {
             Acknowledge(LangResources::Data().ConnectionIssue_Text);
             EXPECT_EQ(Jokers(), jokers);
@@ -183,15 +201,17 @@ TEST_F(WireTest, AnItemIsChargedAndGrantedOnceWhateverBecomesOfItsRequests) {
     }
 }
 
-class WireSyncTest : public WireTest, public testing::WithParamInterface<Harm> {};
-INSTANTIATE_TEST_SUITE_P(Wire, WireSyncTest,
+class ProxySyncTest : public ProxyTest, public testing::WithParamInterface<Harm> {};
+INSTANTIATE_TEST_SUITE_P(Proxy, ProxySyncTest,
                          testing::Values(Harm{ProxyFault::DropReply, 1, true},
                                          Harm{ProxyFault::DropReply, kForGood, true},
                                          Harm{ProxyFault::CutReply, kForGood, false},
-                                         Harm{ProxyFault::ResetReply, kForGood, false}));
+                                         Harm{ProxyFault::ResetReply, kForGood, false},
+                                         Harm{ProxyFault::Stall, 1, false}),
+                         testing::PrintToStringParamName());
 
 // The sync of a sign-in takes the device's coins and progress to the account, which must get them once.
-TEST_P(WireSyncTest, ASignInBringsTheDevicesCoinsOnceAndKeepsThemUntilTheyArrive) {
+TEST_P(ProxySyncTest, ASignInBringsTheDevicesCoinsOnceAndKeepsThemUntilTheyArrive) {
     Arrive(Player::Offline, 30, Stage::AtSecondEpisode);
     const Harm harm = GetParam();
     proxy.Plan(harm.fault, "ProgressSync", harm.times);
@@ -212,13 +232,14 @@ TEST_P(WireSyncTest, ASignInBringsTheDevicesCoinsOnceAndKeepsThemUntilTheyArrive
     EXPECT_EQ(ServerCoins(), 30 - *PriceOf("Boost_PlaceJoker", 1));
 }
 
-class WireHandshakeTest : public WireTest, public testing::WithParamInterface<ProxyFault> {};
-INSTANTIATE_TEST_SUITE_P(Wire, WireHandshakeTest,
+class ProxyHandshakeTest : public ProxyTest, public testing::WithParamInterface<ProxyFault> {};
+INSTANTIATE_TEST_SUITE_P(Proxy, ProxyHandshakeTest,
                          testing::Values(ProxyFault::Refuse, ProxyFault::DropReply, ProxyFault::CutReply,
-                                         ProxyFault::ResetReply));
+                                         ProxyFault::ResetReply, ProxyFault::Stall),
+                         FaultName);
 
 // Nothing is shown: the game plays on and asks again two minutes later.
-TEST_P(WireHandshakeTest, AFirstStartWhoseHandshakeIsLostPlaysOnAndTriesAgain) {
+TEST_P(ProxyHandshakeTest, AFirstStartWhoseHandshakeIsLostPlaysOnAndTriesAgain) {
     proxy.Plan(GetParam(), "AppStart2", kForGood);
     Start();
     WaitForStatus("Intro");
