@@ -30,6 +30,15 @@ protected:
                 .CoinsAmount = 9999,
                 .PurchaseToken = Trust::IssuePurchaseToken(ToString(product), transaction)};
     }
+    /// For a player who has not signed in.
+    BoughtCoinsData OfflinePack(const std::string& transaction, const AppStartResponse& identity) {
+        BoughtCoinsData pack = Pack(transaction);
+        pack.FBUserId = 0;
+        pack.FBAccessToken = {};
+        pack.OfflineUserId = identity.OfflineUserId;
+        pack.OfflineUserIdKey = identity.OfflineUserIdKey;
+        return pack;
+    }
     /// Each at an address of its own, as the game sends them.
     BoughtCoinsResponse Confirm(const BoughtCoinsData& pack) {
         return ConfirmAt(fmt::format("BoughtCoins.ashx?r={}", ++sends_), pack);
@@ -135,10 +144,7 @@ TEST_F(ShopTest, ARefusedPackChangesNothing) {
 
 TEST_F(ShopTest, APackWhoseReplyWasLostFollowsItsPlayerIntoTheAccount) {
     const AppStartResponse identity = Handshake();
-    BoughtCoinsData offline = Pack("t1");
-    offline.FBUserId = 0;
-    offline.OfflineUserId = identity.OfflineUserId;
-    offline.OfflineUserIdKey = identity.OfflineUserIdKey;
+    const BoughtCoinsData offline = OfflinePack("t1", identity);
     EXPECT_EQ(Confirm(offline), (BoughtCoinsResponse{ShopError::None, 0, 50}));
     EXPECT_EQ(Confirm(offline).Error, ShopError::PaymentIdAlreadyConfirmed);
     EXPECT_EQ(Confirm(Pack("t1")).Error, ShopError::PaymentIdAlreadyConfirmed)
@@ -160,11 +166,7 @@ TEST_F(ShopTest, ACopyOfTheSendThatCreditedAPackIsToldTheSame) {
     EXPECT_EQ(Confirm(pack).Error, ShopError::PaymentIdAlreadyConfirmed) << "another send";
     EXPECT_EQ(ConfirmCopy(pack).Error, ShopError::PaymentIdAlreadyConfirmed) << "a copy of that one";
 
-    const AppStartResponse identity = Handshake();
-    BoughtCoinsData offline = Pack("t2");
-    offline.FBUserId = 0;
-    offline.OfflineUserId = identity.OfflineUserId;
-    offline.OfflineUserIdKey = identity.OfflineUserIdKey;
+    const BoughtCoinsData offline = OfflinePack("t2", Handshake());
     EXPECT_EQ(Confirm(offline), (BoughtCoinsResponse{ShopError::None, 0, 50}));
     EXPECT_EQ(ConfirmCopy(offline), (BoughtCoinsResponse{ShopError::None, 0, 50}));
     EXPECT_EQ(ConfirmCopy(Pack("t2")).Error, ShopError::PaymentIdAlreadyConfirmed) << "not the same buyer";

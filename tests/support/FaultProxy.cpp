@@ -12,10 +12,13 @@
 #include <optional>
 #include <stdexcept>
 
+#include "platform/system/Descriptor.h"
+
 namespace VEY {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using Platform::Descriptor;
 
 /// Every wait is cut into slices this long, so that a proxy that is going away never waits longer.
 constexpr int kSliceMilliseconds = 50;
@@ -27,27 +30,11 @@ constexpr auto kServerTime = std::chrono::seconds(30);
 constexpr std::size_t kLargestHead = 64 << 10;
 constexpr std::size_t kLargestBody = 32 << 20;
 
-class Socket {
-public:
-    explicit Socket(int descriptor) : descriptor_(descriptor) {}
-    Socket(const Socket&) = delete;
-    Socket& operator=(const Socket&) = delete;
-    ~Socket() {
-        if (descriptor_ >= 0) close(descriptor_);
-    }
-
-    int Get() const { return descriptor_; }
-
-    /// Closes at once with a reset in place of the orderly goodbye.
-    void Reset() {
-        const linger abrupt{.l_onoff = 1, .l_linger = 0};
-        setsockopt(descriptor_, SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
-        close(std::exchange(descriptor_, -1));
-    }
-
-private:
-    int descriptor_;
-};
+/// Makes the close that follows a reset in place of the orderly goodbye.
+void AbortOnClose(int socket) {
+    const linger abrupt{.l_onoff = 1, .l_linger = 0};
+    setsockopt(socket, SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
+}
 
 sockaddr_in Loopback(int port) {
     sockaddr_in address{};
@@ -236,23 +223,23 @@ void FaultProxy::Accept() {
 }
 
 void FaultProxy::Serve(int descriptor) {
-    Socket client(descriptor);
+    const Descriptor client(descriptor);
     const int yes = 1;
     setsockopt(descriptor, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
     Reader requests(descriptor, stopping_);
     while (const std::optional<Message> request = requests.Next(Clock::now() + kLongestIdle)) {
         const ProxyFault fault = FaultFor(request->FirstLine());
-        if (fault == ProxyFault::Refuse || serverPort_ == 0) return client.Reset();
+        if (fault == ProxyFault::Refuse || serverPort_ == 0) return AbortOnClose(descriptor);
 
-        Socket server(socket(AF_INET, SOCK_STREAM, 0));
+        const Descriptor server(socket(AF_INET, SOCK_STREAM, 0));
         const sockaddr_in address = Loopback(serverPort_);
-        if (connect(server.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-            !SendAll(server.Get(), request->Whole())) {
-            return client.Reset();
+        if (connect(server.Number(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+            !SendAll(server.Number(), request->Whole())) {
+            return AbortOnClose(descriptor);
         }
         NoteDelivered(request->FirstLine());
-        std::optional<Message> reply = Reader(server.Get(), stopping_).Next(Clock::now() + kServerTime);
-        if (!reply) return client.Reset();
+        std::optional<Message> reply = Reader(server.Number(), stopping_).Next(Clock::now() + kServerTime);
+        if (!reply) return AbortOnClose(descriptor);
         reply->head = WithoutConnectionHeaders(reply->head);
 
         const std::string half = reply->head + reply->body.substr(0, reply->body.size() / 2);
@@ -262,7 +249,7 @@ void FaultProxy::Serve(int descriptor) {
                 continue;
             case ProxyFault::DropReply: return;
             case ProxyFault::CutReply: SendAll(descriptor, half); return;
-            case ProxyFault::ResetReply: SendAll(descriptor, half); return client.Reset();
+            case ProxyFault::ResetReply: SendAll(descriptor, half); return AbortOnClose(descriptor);
             case ProxyFault::Stall: return HoldUntilClientLeaves(descriptor, stopping_);
             case ProxyFault::Refuse: return;
         }
