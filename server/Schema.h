@@ -45,6 +45,10 @@ CREATE TABLE IF NOT EXISTS payments (
     transaction_id TEXT PRIMARY KEY, account INTEGER NOT NULL, offline_player INTEGER NOT NULL,
     coins INTEGER NOT NULL, received TEXT NOT NULL) WITHOUT ROWID;
 
+-- The query of the request that credited a payment.
+CREATE TABLE IF NOT EXISTS payment_sends (
+    transaction_id TEXT PRIMARY KEY, send TEXT NOT NULL) WITHOUT ROWID;
+
 CREATE TABLE IF NOT EXISTS feedback (
     id INTEGER PRIMARY KEY, received TEXT, user INTEGER, signed_in INTEGER, name TEXT, email TEXT, message TEXT,
     permission INTEGER, details TEXT);

@@ -122,7 +122,9 @@ Reply Service::BuyItem(const Request& request) {
 }
 
 Reply Service::BoughtCoins(const Request& request) {
-    return Signed(Encode(CreditPack(*database_, ReadSigned<BoughtCoinsData>(request), options_.clock())));
+    const std::string_view query = request.target.substr(PathOf(request).size());
+    return Signed(
+        Encode(CreditPack(*database_, ReadSigned<BoughtCoinsData>(request), query, options_.clock())));
 }
 
 Reply Service::Feedback(const Request& request) {

@@ -108,6 +108,27 @@ bool RecordPayment(Database& database, const std::string& transaction, const Buy
         .has_value();
 }
 
+// What a transaction has brought so far, to whom, and by which send.
+struct Payment {
+    std::int64_t account = kNoAccount;
+    std::int64_t offlinePlayer = 0;
+    std::string creditedBy;
+
+    // The coins went to the account, if there was one, and else to the offline player's device.
+    bool WentTo(const Buyer& buyer) const {
+        return account != kNoAccount ? account == buyer.account : offlinePlayer == buyer.offlinePlayer;
+    }
+};
+
+Payment FindPayment(Database& database, const std::string& transaction) {
+    Rows row = database.Query(R"(SELECT account, offline_player, coalesce(send, '')
+                                 FROM payments LEFT JOIN payment_sends USING (transaction_id)
+                                 WHERE transaction_id = ?1)",
+                              transaction);
+    row.Next();
+    return {row.Number(0), row.Number(1), row.Text(2)};
+}
+
 }  // namespace
 
 BuyItemResponse SellItem(Database& database, const PriceList& prices, const BuyItemData& request,
@@ -120,7 +141,8 @@ BuyItemResponse SellItem(Database& database, const PriceList& prices, const BuyI
             .Error = error};
 }
 
-BoughtCoinsResponse CreditPack(Database& database, const BoughtCoinsData& request, DateTime now) {
+BoughtCoinsResponse CreditPack(Database& database, const BoughtCoinsData& request, std::string_view send,
+                               DateTime now) {
     Players players(database);
     const Buyer buyer = FindBuyer(players, request, now);
     if (buyer.error != ShopError::None) return {buyer.error};
@@ -128,9 +150,16 @@ BoughtCoinsResponse CreditPack(Database& database, const BoughtCoinsData& reques
     if (!coins) return {ShopError::WrongProductId};
     if (!HasValidReceipt(request)) return {ShopError::InvalidPayload};
 
-    const bool isNew = RecordPayment(database, request.TransactionID, buyer, *coins, now);
-    if (isNew && buyer.account != kNoAccount) players.AddCoins(buyer.account, *coins);
-    return {isNew ? ShopError::None : ShopError::PaymentIdAlreadyConfirmed,
+    if (RecordPayment(database, request.TransactionID, buyer, *coins, now)) {
+        if (buyer.account != kNoAccount) players.AddCoins(buyer.account, *coins);
+        database.Run("INSERT OR REPLACE INTO payment_sends VALUES (?1, ?2)", request.TransactionID, send);
+        return {ShopError::None, players.Coins(buyer.account).value_or(0), *coins};
+    }
+    // A proxy or the game's HTTP client can send a request again, unseen, when the connection dies before the
+    // reply. That copy gets the first one's answer. A later send from the game comes to another address.
+    const Payment payment = FindPayment(database, request.TransactionID);
+    const bool isCopy = !send.empty() && send == payment.creditedBy && payment.WentTo(buyer);
+    return {isCopy ? ShopError::None : ShopError::PaymentIdAlreadyConfirmed,
             players.Coins(buyer.account).value_or(0), *coins};
 }
 

@@ -11,7 +11,9 @@ class PriceList;
 BuyItemResponse SellItem(Database& database, const PriceList& prices, const BuyItemData& request,
                          DateTime now);
 
-// Checks the store's receipt for a coin pack, and credits each transaction once.
-BoughtCoinsResponse CreditPack(Database& database, const BoughtCoinsData& request, DateTime now);
+// Checks the store's receipt for a coin pack, and credits each transaction once. `send` tells one send of the
+// request from another: the game gives each a query of its own. Empty, each request is a send of its own.
+BoughtCoinsResponse CreditPack(Database& database, const BoughtCoinsData& request, std::string_view send,
+                               DateTime now);
 
 }  // namespace VEY::Brackwell::Server

@@ -5,6 +5,7 @@
 
 #include "platform/Http.h"
 #include "platform/PlatformTest.h"
+#include "support/FaultProxy.h"
 
 namespace VEY::Platform {
 namespace {
@@ -24,6 +25,7 @@ public:
     }
     ~Running() { server_.stop(); }
 
+    int Port() const { return port_; }
     std::string Url(std::string_view path, std::string_view origin = "http://127.0.0.1") const {
         return fmt::format("{}:{}/{}", origin, port_, path);
     }
@@ -155,6 +157,51 @@ TEST_F(HttpTest, AHeldReplyWaitsForItsRelease) {
     EXPECT_EQ(served, 1);
     platform->ReleaseHeldReplies();
     EXPECT_EQ(Await(request).Value().body, Bytes{7});
+}
+
+// Through a keep-alive proxy, the second request of each case goes out on the connection that the first left
+// open, as the game's requests do.
+TEST_F(HttpTest, ALostConnectionIsToldApartFromAReplyCutShort) {
+    FaultProxy proxy;
+    proxy.ForwardTo(web->Port());
+    const std::string url = proxy.Url() + "echo";
+    const struct {
+        ProxyFault fault;
+        int served;
+        std::string_view error;
+    } cases[] = {
+        {ProxyFault::Pass, 1, ""},
+        // Dead before a byte of the reply: the client sends the request again, on a new connection.
+        {ProxyFault::Refuse, 1, ""},
+        {ProxyFault::DropReply, 2, ""},
+        {ProxyFault::CutReply, 1, kConnectionLost},
+        {ProxyFault::ResetReply, 1, kConnectionLost},
+        {ProxyFault::Stall, 1, kRequestTimeout},
+    };
+    const Bytes body(1000, 7);
+    for (const auto& [fault, servedTimes, error] : cases) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        ASSERT_EQ(Await(Client().Post(url, {1})).Error(), "");
+        served = 0;
+        const int connections = proxy.Connections();
+        proxy.Plan(fault, "/echo");
+        const WebRequest request = Await(Client().Send({.url = url, .body = body, .timeout = 500ms}));
+        EXPECT_EQ(served, servedTimes);
+        EXPECT_EQ(request.Error(), error);
+        if (error.empty()) {
+            EXPECT_EQ(request.Value().body, body);
+        }
+        EXPECT_EQ(proxy.Connections() - connections, servedTimes == 2 || fault == ProxyFault::Refuse ? 1 : 0)
+            << "the first request reused the connection";
+    }
+}
+
+TEST_F(HttpTest, AProxyThatKeepsRefusingIsALostConnection) {
+    FaultProxy proxy;
+    proxy.ForwardTo(web->Port());
+    proxy.Plan(ProxyFault::Refuse, "/echo", FaultProxy::kForGood);
+    EXPECT_EQ(Await(Client().Post(proxy.Url() + "echo", {1})).Error(), kConnectionLost);
+    EXPECT_EQ(served, 0);
 }
 
 }  // namespace

@@ -30,11 +30,31 @@ protected:
                 .CoinsAmount = 9999,
                 .PurchaseToken = Trust::IssuePurchaseToken(ToString(product), transaction)};
     }
+    /// For a player who has not signed in.
+    BoughtCoinsData OfflinePack(const std::string& transaction, const AppStartResponse& identity) {
+        BoughtCoinsData pack = Pack(transaction);
+        pack.FBUserId = 0;
+        pack.FBAccessToken = {};
+        pack.OfflineUserId = identity.OfflineUserId;
+        pack.OfflineUserIdKey = identity.OfflineUserIdKey;
+        return pack;
+    }
+    /// Each at an address of its own, as the game sends them.
     BoughtCoinsResponse Confirm(const BoughtCoinsData& pack) {
-        return ReadSigned<BoughtCoinsResponse>(Send("BoughtCoins.ashx?r=5", Signed(Encode(pack))));
+        return ConfirmAt(fmt::format("BoughtCoins.ashx?r={}", ++sends_), pack);
+    }
+    /// What reaches the server when the last send is sent again on the way.
+    BoughtCoinsResponse ConfirmCopy(const BoughtCoinsData& pack) {
+        return ConfirmAt(fmt::format("BoughtCoins.ashx?r={}", sends_), pack);
+    }
+    BoughtCoinsResponse ConfirmAt(const std::string& endpoint, const BoughtCoinsData& pack) {
+        return ReadSigned<BoughtCoinsResponse>(Send(endpoint, Signed(Encode(pack))));
     }
 
     std::int32_t Coins() { return Sync(DeltaOf(kHare)).CoinsOwned; }
+
+private:
+    int sends_ = 0;
 };
 
 TEST_F(ShopTest, AnItemCostsWhatTheContentSaysAndAResendCostsNothing) {
@@ -124,10 +144,7 @@ TEST_F(ShopTest, ARefusedPackChangesNothing) {
 
 TEST_F(ShopTest, APackWhoseReplyWasLostFollowsItsPlayerIntoTheAccount) {
     const AppStartResponse identity = Handshake();
-    BoughtCoinsData offline = Pack("t1");
-    offline.FBUserId = 0;
-    offline.OfflineUserId = identity.OfflineUserId;
-    offline.OfflineUserIdKey = identity.OfflineUserIdKey;
+    const BoughtCoinsData offline = OfflinePack("t1", identity);
     EXPECT_EQ(Confirm(offline), (BoughtCoinsResponse{ShopError::None, 0, 50}));
     EXPECT_EQ(Confirm(offline).Error, ShopError::PaymentIdAlreadyConfirmed);
     EXPECT_EQ(Confirm(Pack("t1")).Error, ShopError::PaymentIdAlreadyConfirmed)
@@ -139,6 +156,24 @@ TEST_F(ShopTest, APackWhoseReplyWasLostFollowsItsPlayerIntoTheAccount) {
     Sync(takeOver);
     EXPECT_EQ(Confirm(Pack("t1")), (BoughtCoinsResponse{ShopError::None, 100, 50}));
     EXPECT_EQ(Confirm(Pack("t1")).Error, ShopError::PaymentIdAlreadyConfirmed);
+}
+
+// The first reply went nowhere, and the copy is what the game hears.
+TEST_F(ShopTest, ACopyOfTheSendThatCreditedAPackIsToldTheSame) {
+    const BoughtCoinsData pack = Pack("t1");
+    EXPECT_EQ(Confirm(pack), (BoughtCoinsResponse{ShopError::None, 100, 50}));
+    EXPECT_EQ(ConfirmCopy(pack), (BoughtCoinsResponse{ShopError::None, 100, 50}));
+    EXPECT_EQ(Confirm(pack).Error, ShopError::PaymentIdAlreadyConfirmed) << "another send";
+    EXPECT_EQ(ConfirmCopy(pack).Error, ShopError::PaymentIdAlreadyConfirmed) << "a copy of that one";
+
+    const BoughtCoinsData offline = OfflinePack("t2", Handshake());
+    EXPECT_EQ(Confirm(offline), (BoughtCoinsResponse{ShopError::None, 0, 50}));
+    EXPECT_EQ(ConfirmCopy(offline), (BoughtCoinsResponse{ShopError::None, 0, 50}));
+    EXPECT_EQ(ConfirmCopy(Pack("t2")).Error, ShopError::PaymentIdAlreadyConfirmed) << "not the same buyer";
+    EXPECT_EQ(ConfirmAt("BoughtCoins.ashx", Pack("t3")).Error, ShopError::None);
+    EXPECT_EQ(ConfirmAt("BoughtCoins.ashx", Pack("t3")).Error, ShopError::PaymentIdAlreadyConfirmed)
+        << "without a query, every request is a send of its own";
+    EXPECT_EQ(Coins(), 150);
 }
 
 TEST_F(ShopTest, ManyCopiesOfOneRequestAtOnceCountOnce) {

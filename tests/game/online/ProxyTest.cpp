@@ -1,0 +1,267 @@
+#include "app/text/LangResources.h"
+#include "game/shop/ShopTest.h"
+#include "platform/Calendar.h"
+#include "progress/online/SyncManager.h"
+#include "progress/shop/Prices.h"
+#include "server/Database.h"
+#include "server/GameServer.h"
+#include "support/FaultProxy.h"
+#include "support/Folders.h"
+
+namespace VEY::Brackwell {
+namespace {
+
+using testing::IsEmpty;
+
+constexpr int kPackCoins = 50;
+
+/// The real server behind a keep-alive proxy that spoils what it is told to, on real sockets. The server
+/// keeps its database over the game's restarts.
+class ProxyTest : public ShopTest {
+protected:
+    ProxyTest() {
+        options.server = proxy.Url();
+        options.beforeStart = [this](Driver& game) {
+            if (server) return;
+            server.emplace(
+                Server::ServiceOptions{.databaseFile = serverFolder / "server.db",
+                                       .assetFolder = kAssetFolder,
+                                       .clock = [&calendar = game.Calendar()] { return calendar.Now(); }});
+            proxy.ForwardTo(server->Port());
+        };
+    }
+
+    /// What the server holds for the signed-in player.
+    int ServerCoins() {
+        return Server::Database(serverFolder / "server.db")
+            .Number<int>("SELECT coins FROM accounts WHERE id = ?1", User().FBUserId)
+            .value_or(-1);
+    }
+    /// How many levels the server holds for the signed-in player.
+    std::size_t ServerScores() {
+        return Server::Database(serverFolder / "server.db")
+            .Number<std::size_t>("SELECT count(*) FROM scores WHERE account = ?1", User().FBUserId)
+            .value();
+    }
+    void AcknowledgeItemBought() {
+        WaitForWindow("WindowItemBought");
+        Tap("WindowItemBought/OkButton");
+        Wait(1);
+    }
+
+    TempFolder serverFolder;
+    FaultProxy proxy;
+    std::optional<Server::GameServer> server;
+};
+
+struct Harm {
+    ProxyFault fault;
+    int times;
+    /// Whether the client sends it again by itself: the request has died, unanswered, on a connection that
+    /// had carried one before.
+    bool clientResends;
+};
+
+constexpr int kForGood = FaultProxy::kForGood;
+
+std::string_view NameOf(ProxyFault fault) {
+    constexpr std::string_view kNames[] = {"Pass", "Refuse", "DropReply", "CutReply", "ResetReply", "Stall"};
+    return kNames[static_cast<int>(fault)];
+}
+
+void PrintTo(const Harm& harm, std::ostream* out) {
+    *out << NameOf(harm.fault);
+    if (harm.times != kForGood) *out << "Times" << harm.times;
+}
+
+std::string FaultName(const testing::TestParamInfo<ProxyFault>& info) {
+    return std::string(NameOf(info.param));
+}
+
+class ProxyPackTest : public ProxyTest, public testing::WithParamInterface<Player> {
+protected:
+    /// The game shows what a pack has brought, unless a later send of it has found it credited already: for
+    /// an account, a sync then brings the coins.
+    void SeeCoinsArrive(bool creditedBefore) {
+        if (creditedBefore && GetParam() == Player::SignedIn) {
+            Wait(1);
+            EXPECT_THAT(State().windows, IsEmpty());
+        } else {
+            AcknowledgeItemBought();
+        }
+    }
+};
+INSTANTIATE_TEST_SUITE_P(Proxy, ProxyPackTest, testing::Values(Player::Offline, Player::SignedIn),
+                         testing::PrintToStringParamName());
+
+// The client's own re-send must not make the server's second answer the one that counts.
+TEST_P(ProxyPackTest, APackIsCreditedOnceWhateverBecomesOfItsRequests) {
+    Arrive(GetParam(), 0);
+    const Harm cases[] = {
+        {ProxyFault::DropReply, 1, true},
+        {ProxyFault::DropReply, kForGood, true},
+        // Both copies of the first send, and the first copy of the game's own re-send.
+        {ProxyFault::DropReply, 3, true},
+        {ProxyFault::Refuse, kForGood, true},
+        {ProxyFault::CutReply, 1, false},
+        {ProxyFault::ResetReply, 1, false},
+        {ProxyFault::Stall, 1, false},
+    };
+    int expected = 0;
+    for (const Harm& harm : cases) {
+        SCOPED_TRACE(testing::PrintToString(harm));
+        const int delivered = proxy.Delivered("BoughtCoins");
+        proxy.Plan(harm.fault, "BoughtCoins", harm.times);
+        OpenCoinShop();
+        PayForPack(2);
+        expected += kPackCoins;
+        if (harm.times == 1 && harm.clientResends) {
+            Wait(1);
+            EXPECT_EQ(proxy.Delivered("BoughtCoins") - delivered, 2) << "the client sent it again";
+            EXPECT_EQ(Coins(), expected);
+            AcknowledgeItemBought();
+        } else {
+            Acknowledge(LangResources::Data().CoinPurchaseNotCompleted_Text);
+            EXPECT_THAT(State().windows, IsEmpty());
+            EXPECT_EQ(Coins(), expected - kPackCoins);
+            EXPECT_TRUE(StoreHoldsPack());
+            proxy.ClearPlan();
+            Hurry(610);
+            SeeCoinsArrive(harm.fault != ProxyFault::Refuse);
+        }
+        EXPECT_EQ(Coins(), expected);
+        EXPECT_FALSE(StoreHoldsPack());
+        if (GetParam() == Player::SignedIn) {
+            EXPECT_EQ(ServerCoins(), expected);
+        }
+    }
+    KillAndReturn();
+    EXPECT_EQ(Coins(), expected);
+}
+
+TEST_P(ProxyPackTest, APackLeftPendingAtAPowerCutIsCreditedOnceAtTheNextStart) {
+    Arrive(GetParam(), 0);
+    // Whether or not the server has credited it by then.
+    int expected = 0;
+    for (const ProxyFault fault : {ProxyFault::Refuse, ProxyFault::DropReply}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        proxy.Plan(fault, "BoughtCoins", kForGood);
+        OpenCoinShop();
+        PayForPack(2);
+        Acknowledge(LangResources::Data().CoinPurchaseNotCompleted_Text);
+        proxy.ClearPlan();
+        KillAndReturn();
+        expected += kPackCoins;
+        EXPECT_FALSE(driver->Find("WindowInformation")) << "nothing about a delay";
+        SeeCoinsArrive(fault == ProxyFault::DropReply);
+        EXPECT_EQ(Coins(), expected);
+        EXPECT_FALSE(StoreHoldsPack());
+
+        const int delivered = proxy.Delivered("BoughtCoins");
+        KillAndReturn();
+        EXPECT_EQ(Coins(), expected);
+        EXPECT_EQ(proxy.Delivered("BoughtCoins"), delivered);
+    }
+}
+
+// The server knows an item by its `BuyRequestDate`, which every re-send keeps.
+TEST_F(ProxyTest, AnItemIsChargedAndGrantedOnceWhateverBecomesOfItsRequests) {
+    Arrive(Player::SignedIn, 100);
+    const int price = *PriceOf("Boost_PlaceJoker", 1);
+    const Harm cases[] = {
+        {ProxyFault::DropReply, 1, true},
+        {ProxyFault::DropReply, kForGood, true},
+        {ProxyFault::Refuse, kForGood, true},
+        {ProxyFault::CutReply, kForGood, false},
+        {ProxyFault::ResetReply, kForGood, false},
+        // It times out after the server has acted, and the game sends it again.
+        {ProxyFault::Stall, 1, false},
+    };
+    for (const Harm& harm : cases) {
+        SCOPED_TRACE(testing::PrintToString(harm));
+        const int coins = Coins();
+        const int jokers = Jokers();
+        const int delivered = proxy.Delivered("BuyItem");
+        proxy.Plan(harm.fault, "BuyItem", harm.times);
+        OpenBoosterWindow();
+        Tap("OfferLine1/GetButton");
+        if (harm.times == 1) {
+            AcknowledgeItemBought();
+            EXPECT_EQ(proxy.Delivered("BuyItem") - delivered, 2) << "sent again";
+        } else {
+            Acknowledge(LangResources::Data().ConnectionIssue_Text);
+            EXPECT_EQ(Jokers(), jokers);
+            proxy.ClearPlan();
+            Tap("OfferLine1/GetButton");
+            AcknowledgeItemBought();
+        }
+        EXPECT_EQ(Jokers(), jokers + 1);
+        EXPECT_EQ(Coins(), coins - price);
+        EXPECT_EQ(ServerCoins(), coins - price);
+    }
+}
+
+class ProxySyncTest : public ProxyTest, public testing::WithParamInterface<Harm> {};
+INSTANTIATE_TEST_SUITE_P(Proxy, ProxySyncTest,
+                         testing::Values(Harm{ProxyFault::DropReply, 1, true},
+                                         Harm{ProxyFault::DropReply, kForGood, true},
+                                         Harm{ProxyFault::CutReply, kForGood, false},
+                                         Harm{ProxyFault::ResetReply, kForGood, false},
+                                         Harm{ProxyFault::Stall, 1, false}),
+                         testing::PrintToStringParamName());
+
+// The sync of a sign-in takes the device's coins and progress to the account, which must get them once.
+TEST_P(ProxySyncTest, ASignInBringsTheDevicesCoinsOnceAndKeepsThemUntilTheyArrive) {
+    Arrive(Player::Offline, 30, Stage::AtSecondEpisode);
+    const Harm harm = GetParam();
+    proxy.Plan(harm.fault, "ProgressSync", harm.times);
+    SignIn();
+    WaitUntil([] { return !SyncManager::Inst->IsSyncing(); });
+    EXPECT_EQ(Coins(), 30);
+    EXPECT_EQ(proxy.Delivered("ProgressSync") >= 2, harm.clientResends);
+
+    proxy.ClearPlan();
+    KillAndReturn();
+    EXPECT_EQ(Coins(), 30);
+    EXPECT_EQ(ServerCoins(), 30);
+    EXPECT_EQ(ServerScores(), GameControllerScript::GetMainEpisodeData(1)->Locations.size());
+
+    OpenBoosterWindow();
+    Tap("OfferLine1/GetButton");
+    AcknowledgeItemBought();
+    EXPECT_EQ(ServerCoins(), 30 - *PriceOf("Boost_PlaceJoker", 1));
+}
+
+class ProxyHandshakeTest : public ProxyTest, public testing::WithParamInterface<ProxyFault> {};
+INSTANTIATE_TEST_SUITE_P(Proxy, ProxyHandshakeTest,
+                         testing::Values(ProxyFault::Refuse, ProxyFault::DropReply, ProxyFault::CutReply,
+                                         ProxyFault::ResetReply, ProxyFault::Stall),
+                         FaultName);
+
+// Nothing is shown: the game plays on and asks again two minutes later.
+TEST_P(ProxyHandshakeTest, AFirstStartWhoseHandshakeIsLostPlaysOnAndTriesAgain) {
+    proxy.Plan(GetParam(), "AppStart2", kForGood);
+    Start();
+    WaitForStatus("Intro");
+    WaitUntil([] { return Controller().AppStartSuccess != AppStartSuccess::StartingApp; });
+    EXPECT_EQ(Controller().AppStartSuccess, AppStartSuccess::FailedConnection);
+    EXPECT_EQ(User().OfflineUserId, 0);
+    EXPECT_THAT(State().windows, IsEmpty());
+
+    proxy.ClearPlan();
+    Hurry(130);
+    EXPECT_EQ(Controller().AppStartSuccess, AppStartSuccess::Successful);
+    EXPECT_NE(User().OfflineUserId, 0);
+    EXPECT_THAT(State().windows, IsEmpty());
+
+    KillAndReturn();
+    MarkHelpAsSeen();
+    const int coins = Coins();
+    OpenCoinShop();
+    PayForPack(1);
+    AcknowledgeItemBought();
+    EXPECT_EQ(Coins(), coins + 10);
+}
+
+}  // namespace
+}  // namespace VEY::Brackwell
