@@ -5,6 +5,7 @@
 #include "app/Stopwatch.h"
 #include "progress/Api.h"
 #include "progress/EventLogger.h"
+#include "progress/LogRing.h"
 #include "progress/ProgressLoader.h"
 #include "progress/online/AccountSwitch.h"
 #include "progress/online/AppStartHandshake.h"
@@ -81,7 +82,11 @@ std::optional<SyncData> DeserializeIncomingFile(const ServerRequest& request) {
     std::optional<SyncData> reply;
     if (request.Failed()) {
         HandleTransportError(request);
-    } else if (Api::WWWVerifyMaintenance(request, /*showWindow=*/false)) {
+        return reply;
+    }
+    Api::LogDebug("SyncProgressCourutine() WWW success");
+    Api::LogDebug("SyncProgressCourutine() www.responseHeaders: {}", request.ContentType());
+    if (Api::WWWVerifyMaintenance(request, /*showWindow=*/false)) {
         Api::LogDebug("SyncProgressCourutine() the delta waits for the end of the maintenance");
     } else if (request.IsText()) {
         HandleTextReply(request);
@@ -91,6 +96,19 @@ std::optional<SyncData> DeserializeIncomingFile(const ServerRequest& request) {
         if (!reply) Api::LogWarning("SyncProgressCourutine() No sync data??");
     }
     return reply;
+}
+
+void LogServerSyncData(const SyncData& reply, int syncCount) {
+    Api::LogDebug("UpdateProgressFromSyncData()");
+    // Long to build, so only when it would be printed.
+    if (LogRing::Current().consoleLevel < LogLevel::Debug) return;
+    Api::Log(
+        "UpdateProgressFromSyncData() serverSyncData:: SyncCountThisSession: {}, "
+        "LocationsProgressSync.Count: {}, CollectionsProgress.Count: {}, UnlockEpisodeDate: {}, "
+        "LastCompletedLocationId: {}, LastUnlockedEpisodeId: {}, FBUserId: {}, Friends: {}",
+        syncCount, reply.LocationsProgressSync.size(), reply.CollectionsProgress.size(),
+        ToString(reply.UnlockEpisodeDate), reply.LastCompletedLocationId, reply.LastUnlockedEpisodeId,
+        reply.FBUserId, reply.Friends.IsAbsent() ? "null" : std::to_string(reply.Friends.size()));
 }
 
 void PlaceFriends(const SyncData& reply) {
@@ -233,6 +251,7 @@ Routine SyncManager::Exchange(Brackwell::SyncData request, Outcome& outcome) {
         Api::Log("SyncProgressCourutine() the reply is for another player, and is dropped");
         co_return;
     }
+    LogServerSyncData(*reply, SyncCountThisSession);
     if (reply->SyncError == SyncError::OfflineUserNotFoundOrInvalidKey) {
         Api::LogError("UpdateProgressFromSyncData() SyncError: OfflineUserNotFoundOrInvalidKey");
         outcome = Outcome::IdentityRefused;

@@ -6,6 +6,7 @@
 #include "progress/Api.h"
 #include "progress/EventLogger.h"
 #include "progress/ProgressLoader.h"
+#include "progress/online/FacebookManager.h"
 #include "progress/rules/Shorthands.h"
 #include "progress/shop/Buyer.h"
 #include "progress/shop/ItemOrder.h"
@@ -45,6 +46,13 @@ bool MustSignInFirst(ShopItemType type) {
     if (!Controller().IsOnlineUser() || Buyer::IsSignedIn()) return false;
     GUIControllerScript::Inst->ShowFBLoginRequiredWindow(LoginModeFor(type), OpenWindowMethod::OpenNow);
     return true;
+}
+
+/// Signed in as this player, but the sign-in has lost its token, as when a refresh failed.
+bool HasNoToken() {
+    const FacebookManager& social = *FacebookManager::Inst;
+    return Controller().IsOnlineUser() && social.IsLoggedIn() &&
+           social.UserId == Controller().UserState->FBUserId && social.GetAccessTokenString().empty();
 }
 
 void GiveFreeUndo() {
@@ -128,6 +136,10 @@ bool ProgressLoader::StartItemBuy(const ItemOrder& order, int cost) {
     }
     const ShopItemType type = order.request.ItemType;
     Api::Log("StartItemBuy() ItemType: {}", ToString(type));
+    if (HasNoToken()) {
+        Api::LogError("StartItemBuy() GetAccessToken() == null");
+        return false;
+    }
     if (MustSignInFirst(type)) return false;
 
     if (Controller().IsOnlineUser()) {
@@ -141,7 +153,10 @@ bool ProgressLoader::StartItemBuy(const ItemOrder& order, int cost) {
                                texts.PurchaseFailedGeneric_Text);
         return false;
     }
-    if (!CanAfford(cost)) return false;
+    if (!CanAfford(cost)) {
+        Api::LogWarning("StartItemBuy() not enough coins.");
+        return false;
+    }
     Api::Log("StartItemBuy() Completing offline purchase...");
     Controller().SetCoins(Controller().GetCoins() - cost);
     CompleteItemBuy(order);
