@@ -1,5 +1,6 @@
 // What the window manager knows of particular windows, and of the game menu.
 #include "app/GameControllerScript.h"
+#include "app/text/LangResources.h"
 #include "progress/Api.h"
 #include "progress/shop/PurchaseManager.h"
 #include "ui/GUIControllerScript.h"
@@ -40,7 +41,14 @@ Ref<WindowScript> GUIControllerScript::ShowBuyCoinsWindow(OpenWindowMethod openM
     PurchaseManager& store = *PurchaseManager::Inst;
     if (store.IsInitialized()) return CreateWindow(WindowBuyCoinsPrefab(), openMethod);
     store.InitPurchaseManager();
-    store.ShowInitProblemWindow(openMethod);
+    if (store.HasInitializationFailed()) {
+        store.ShowInitProblemWindow(openMethod);
+        return {};
+    }
+    Api::LogWarning("ShowBuyCoinsWindow() PurchaseManager is not Initialized! No internet connection?");
+    const LangData& texts = LangResources::Data();
+    ShowInformationWindow(texts.Error_PurchasingInitGeneric_Caption, texts.Error_PurchasingInitGeneric_Text,
+                          openMethod);
     return {};
 }
 

@@ -84,7 +84,10 @@ void MapScript::InitMap() {
     if (!AudioManager::Inst->LoopAudioSource().IsPlaying())
         AudioManager::Inst->PlayMusic(Music_Map1, kMusicVolume, kMusicFadeInSeconds);
     BindButtons();
-    if (Controller().MainData && !initCompleted) OnMainLoaded();
+    if (Controller().MainData && !initCompleted) {
+        Api::LogDebug("InitMap() not yet inited");
+        OnMainLoaded();
+    }
     Template::Named("map/ButterflyEffect").Instantiate(Book());
 }
 
@@ -144,6 +147,7 @@ Routine MapScript::GotoEpisodeCourutine(int episodeId, bool forceAnimate) {
     page_->RequestPictures();
     for (int waits = 0; waits < kMostPictureWaits && page_->IsPictureLoading(); ++waits)
         co_await Seconds(kPictureWaitSeconds);
+    Api::LogDebug("GotoEpisodeCourutine() Stage 3.");
 
     page_->RefreshBookSprite();
     RefreshPageButtons();
