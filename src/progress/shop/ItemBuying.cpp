@@ -84,7 +84,8 @@ bool ProgressLoader::BuyUndo() {
     order.alreadyApplied = lastUndoPurchaseProcessed;
     order.level = PlayScript::Inst->Level();
     const bool started = StartItemBuy(order, *price);
-    Api::Log("BuyUndo() applyBeforeConfirm: {}, undoBuyStarted: {}", order.alreadyApplied, started);
+    Api::Log("BuyUndo() applyBeforeConfirm: {}, undoBuyStarted: {}", order.alreadyApplied ? "True" : "False",
+             started ? "True" : "False");
     if (started && order.alreadyApplied) PlayScript::Inst->UndoAction();
     return started;
 }

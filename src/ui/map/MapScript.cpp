@@ -137,7 +137,8 @@ void MapScript::GotoEpisode(int episodeId, bool forceAnimate) {
 }
 
 Routine MapScript::GotoEpisodeCourutine(int episodeId, bool forceAnimate) {
-    Api::Log("GotoEpisodeCourutine() episodeId: {}, forceAnimate: {}", episodeId, forceAnimate);
+    Api::Log("GotoEpisodeCourutine() episodeId: {}, forceAnimate: {}", episodeId,
+             forceAnimate ? "True" : "False");
     ResetMagicVeil();
     PlayPageFlip();
     Controller().SetCurrentEpisode(episodeId);
