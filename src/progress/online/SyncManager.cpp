@@ -98,17 +98,33 @@ std::optional<SyncData> DeserializeIncomingFile(const ServerRequest& request) {
     return reply;
 }
 
-void LogServerSyncData(const SyncData& reply, int syncCount) {
-    Api::LogDebug("UpdateProgressFromSyncData()");
-    // Long to build, so only when it would be printed.
-    if (LogRing::Current().consoleLevel < LogLevel::Debug) return;
-    Api::Log(
-        "UpdateProgressFromSyncData() serverSyncData:: SyncCountThisSession: {}, "
+// These are long to build, so they are written only when they would be printed.
+bool IsDebugPrinted() {
+    return LogRing::Current().consoleLevel >= LogLevel::Debug;
+}
+
+std::string Summary(const SyncData& data) {
+    return fmt::format(
         "LocationsProgressSync.Count: {}, CollectionsProgress.Count: {}, UnlockEpisodeDate: {}, "
         "LastCompletedLocationId: {}, LastUnlockedEpisodeId: {}, FBUserId: {}, Friends: {}",
-        syncCount, reply.LocationsProgressSync.size(), reply.CollectionsProgress.size(),
-        ToString(reply.UnlockEpisodeDate), reply.LastCompletedLocationId, reply.LastUnlockedEpisodeId,
-        reply.FBUserId, reply.Friends.IsAbsent() ? "null" : std::to_string(reply.Friends.size()));
+        data.LocationsProgressSync.size(), data.CollectionsProgress.size(), ToString(data.UnlockEpisodeDate),
+        data.LastCompletedLocationId, data.LastUnlockedEpisodeId, data.FBUserId,
+        data.Friends.IsAbsent() ? "null" : std::to_string(data.Friends.size()));
+}
+
+void LogSyncData(const SyncData& request) {
+    if (!IsDebugPrinted()) return Api::LogDebug("Sending locations: ");
+    Api::Log("SyncData:: {}", Summary(request));
+    std::string locations;
+    for (const auto& [id, progress] : request.LocationsProgressSync) locations += fmt::format("{}, ", id);
+    Api::LogDebug("Sending locations: {}", locations);
+}
+
+void LogServerSyncData(const SyncData& reply, int syncCount) {
+    Api::LogDebug("UpdateProgressFromSyncData()");
+    if (!IsDebugPrinted()) return;
+    Api::Log("UpdateProgressFromSyncData() serverSyncData:: SyncCountThisSession: {}, {}", syncCount,
+             Summary(reply));
 }
 
 void PlaceFriends(const SyncData& reply) {
@@ -298,6 +314,7 @@ SyncData SyncManager::GetSyncData() const {
     for (auto& [id, collection] : request.CollectionsProgress) {
         if (const CollectionProgress* current = locations.CollectionsProgress.Find(id)) collection = *current;
     }
+    LogSyncData(request);
     return request;
 }
 

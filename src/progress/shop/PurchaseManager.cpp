@@ -50,6 +50,14 @@ bool IsServerReady(const ServerRequest& test) {
     return false;
 }
 
+/// Restored purchases themselves arrive as purchases.
+Routine ReportRestore(Platform::Pending<bool> restore) {
+    co_await Until([&restore] { return restore.IsDone(); });
+    Api::LogDebug(
+        "RestorePurchases continuing: {}. If no further messages, no purchases available to restore.",
+        restore.Value() ? "True" : "False");
+}
+
 bool IsForSale(const std::string& productId) {
     const Platform::Product* product = PlatformStore().FindProduct(productId);
     if (product && product->availableToPurchase) return true;
@@ -174,7 +182,7 @@ void PurchaseManager::RestorePurchases() {
                       Platform::ToString(kind));
     } else {
         Api::LogDebug("RestorePurchases started ...");
-        PlatformStore().RestoreTransactions();
+        Run(ReportRestore(PlatformStore().RestoreTransactions()));
     }
     Api::LogDebug("RestorePurchases() done");
 }

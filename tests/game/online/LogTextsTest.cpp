@@ -67,7 +67,8 @@ TEST_F(LogTextsTest, EachStepFromTheStartToAWonLevelIsTold) {
     ExpectLogged({{fmt::format("AddEventLocationCompleted() isLastInEpisode: False, "
                                "episodeData.locations.Last().id: {}",
                                lastOfEpisode)},
-                  {"SaveOrSyncData() initUserAfterSync: False"}});
+                  {"SaveOrSyncData() initUserAfterSync: False"},
+                  {"Sending locations: "}});
 }
 
 TEST_F(LogTextsTest, AStoreThatNeverStartedIsReportedAsAnError) {
