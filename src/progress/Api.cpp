@@ -131,6 +131,7 @@ std::vector<std::pair<std::string, std::string>> Api::ParseQueryString(std::stri
 std::vector<std::uint8_t> Api::FromUrlSafeBase64(std::string_view data) {
     while (data.ends_with('=')) data.remove_suffix(1);
     if (data.size() % 4 == 1) throw std::invalid_argument("FromUrlSafeBase64() the text is cut short");
+    Api::LogDebug("FromUrlSafeBase64() data.Length: {}", data.size() + (4 - data.size() % 4) % 4);
 
     std::vector<std::uint8_t> bytes;
     unsigned bits = 0;

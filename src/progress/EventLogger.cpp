@@ -13,6 +13,8 @@ REGISTER_COMPONENT(EventLogger);
 namespace {
 
 constexpr double kLongestWaitForService = 60;
+/// The status that the service's check gives when it is ready; any other is named by the check.
+constexpr std::string_view kServiceAvailable = "Available";
 
 Platform::Analytics& Analytics() {
     return Game::Services().analytics;
@@ -32,10 +34,12 @@ void EventLogger::OnCreate() {
     if (Inst) return;
     Inst = this;
     Api::OnErrorReportRequested(this, [this] { SendErrorReport(false); });
+    Api::Log("EventLogger.OnCreate() Initializing the analytics service");
     Run(WaitForAnalyticsServiceCourutine());
 }
 
 Routine EventLogger::WaitForAnalyticsServiceCourutine() {
+    Api::LogDebug("WaitForAnalyticsServiceCourutine() waiting for the analytics service");
     const Platform::Pending<bool> check = Analytics().CheckServiceDependencies();
     // Even a prompt answer waits a frame, for the other managers to be there.
     do {
@@ -44,11 +48,14 @@ Routine EventLogger::WaitForAnalyticsServiceCourutine() {
 
     if (!check.Value()) {
         AnalyticsServiceFailed = true;
-        Api::LogError("Could not resolve all dependencies of the analytics service: {}", check.Error());
+        Api::LogError(
+            "CheckServiceDependencies() Could not resolve all dependencies of the analytics service: {}",
+            check.Error());
         co_return;
     }
     AnalyticsServiceReady = true;
-    Api::Log("The analytics service is available.");
+    Api::Log("CheckServiceDependencies() Analytics service initialization done: {}", kServiceAvailable);
+    Api::Log("WaitForAnalyticsServiceCourutine() done waiting for the analytics service");
     SetAnalyticsUserProperty("Store", ToString(PurchaseManager::GetStore()));
     SetAnalyticsUserProperty("GameStatus", ToString(GameControllerScript::Inst->GameStatus()));
 }

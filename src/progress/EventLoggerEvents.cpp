@@ -160,7 +160,12 @@ void EventLogger::LogError(std::string_view error) {
 }
 
 void EventLogger::LogException(std::string_view operation, const std::exception& e) {
-    Api::LogWarning("LogException() exception info: e.Message: [{}], e.Source: [{}]", e.what(), operation);
+    // A C++ exception carries no stack trace, and is its own innermost one.
+    Api::LogWarning(
+        "LogException() exception info: e.Message: [{}], e.Source: [{}], e.StackTrace: [], "
+        "e.GetBaseException(): "
+        "[{}]",
+        e.what(), operation, e.what());
     Api::LogError("{}: {}", operation, e.what());
     LogCustomEvent("HandledException", {{"error", e.what()}, {"operation", std::string(operation)}});
 }

@@ -40,6 +40,8 @@ Ref<WindowScript> GUIControllerScript::ShowBuyCoinsWindow(OpenWindowMethod openM
     PurchaseManager& store = *PurchaseManager::Inst;
     if (store.IsInitialized()) return CreateWindow(WindowBuyCoinsPrefab(), openMethod);
     store.InitPurchaseManager();
+    if (!store.HasInitializationFailed())
+        Api::LogWarning("ShowBuyCoinsWindow() PurchaseManager is not Initialized! No internet connection?");
     store.ShowInitProblemWindow(openMethod);
     return {};
 }

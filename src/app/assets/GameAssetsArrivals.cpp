@@ -56,7 +56,9 @@ bool UseMainData(Step step) {
         step();
         return true;
     } catch (const std::exception& failure) {
-        Api::LogError("OnMainDataLoaded() Critical error, failed to parse mainData! {}", failure.what());
+        // The reason rides along at debug level, since the error's text is fixed.
+        Api::LogDebug("OnMainDataLoaded() {}", failure.what());
+        Api::LogError("OnMainDataLoaded() Critical error, failed to parse mainData!");
         GameControllerScript::Inst->ShowContentProblem();
         return false;
     }

@@ -75,7 +75,9 @@ void StreamedAssetLoader::Load(StreamedAssetFileType type, std::string identifie
 Routine StreamedAssetLoader::LoadStreamedAssetCourutine(StreamedFile file, std::string path) {
     for (int retryCount = 0;; ++retryCount) {
         co_await NextFrame();
+        Api::LogDebug("LoadStreamedAssetCourutine() loading asset url: {}, retry: {}", path, retryCount);
         const std::string error = TryRead(path, file.bytes);
+        Api::LogDebug("LoadStreamedAssetCourutine() asset downloaded: {}", path);
         if (error.empty()) break;
         if (OnAssetLoadFailed(file, retryCount, error)) continue;
         activeDownloadJobs_.erase(path);

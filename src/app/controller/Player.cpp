@@ -53,7 +53,8 @@ bool GameControllerScript::IsWaitingForShopResponse() {
 }
 
 void GameControllerScript::ShopRequestCompleted(ShopTicket ticket) {
-    Api::LogDebug("ShopRequestCompleted()");
+    const auto& since = waitingForShopResponseSince_;
+    Api::LogDebug("ShopRequestCompleted() waitingForShopResponseSince: {}", since ? ToString(*since) : "");
     if (ticket == ShopTicket{lastShopTicket_}) waitingForShopResponseSince_.reset();
     RefreshWindowIfOpen("WindowGetCoins");
 }

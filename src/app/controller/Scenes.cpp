@@ -18,20 +18,34 @@ namespace {
 constexpr float kLeastPlayHalfWidth = 8.64f;
 constexpr float kBackgroundAspect = 16.f / 9;
 
+/// Replaces the scene and, once the new one is active, names both before `onLoaded` runs.
+void LoadSceneNamingBoth(std::string_view handler, std::string scene, Ref<Component> owner,
+                         std::function<void()> onLoaded) {
+    std::string previous = World::Current().SceneName();
+    World::Current().LoadScene(std::move(scene), owner,
+                               [handler, previous = std::move(previous), onLoaded = std::move(onLoaded)] {
+                                   Api::LogDebug("{}() previous scene: {}, new scene: {}", handler, previous,
+                                                 World::Current().SceneName());
+                                   onLoaded();
+                               });
+}
+
 }  // namespace
 
 void GameControllerScript::GoToIntro() {
     Api::LogDebug("GameControllerScript GoToIntro()");
-    World::Current().LoadScene("Intro", this, [this] { SetGameStatus(GameStatus::Intro); });
+    LoadSceneNamingBoth("OnIntroSceneLoaded", "Intro", this, [this] { SetGameStatus(GameStatus::Intro); });
 }
 
 void GameControllerScript::GoToMap(Ref<Object> callingWindow) {
     Api::LogDebug("GoToMap() callingWindow:{}", callingWindow ? callingWindow->name : "");
     if (LevelLoader) LevelLoader->OnPlaySceneEnd();
-    World::Current().LoadScene("Map", this, [this, callingWindow] {
+    Api::LogDebug("GoToMap() Starting Map scene loading.");
+    LoadSceneNamingBoth("OnMapSceneLoaded", "Map", this, [this, callingWindow] {
         SetGameStatus(GameStatus::Map);
         if (callingWindow) callingWindow->Require<WindowScript>().HideWindow();
     });
+    Api::LogDebug("GoToMap() last log");
 }
 
 void GameControllerScript::SetupCamera() {

@@ -32,7 +32,9 @@ std::optional<AppInitData> AppInitLoader::LoadAppInitRaw() {
     } catch (const std::exception& failure) {
         reason = failure.what();
     }
-    Api::LogError("LoadAppInit() AppInitData == NULL! {}", reason);
+    // The reason rides along at debug level, since the error's text is fixed.
+    Api::LogDebug("LoadAppInit() {}", reason);
+    Api::LogError("LoadAppInit() AppInitData == NULL!");
     return std::nullopt;
 }
 

@@ -25,7 +25,9 @@ std::optional<GlobalSettingsLD> ReadSettings() {
         }
         Api::Log("LoadGlobalSettings() - Settings file doenst exist, creating new.");
     } catch (const std::exception& failure) {
-        Api::LogError("LoadGlobalSettings() File exists but data could not be loaded! {}", failure.what());
+        // The reason rides along at debug level, since the error's text is fixed.
+        Api::LogDebug("LoadGlobalSettings() {}", failure.what());
+        Api::LogError("LoadGlobalSettings() File exists but data could not be loaded!");
     }
     return std::nullopt;
 }

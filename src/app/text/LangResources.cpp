@@ -17,23 +17,25 @@ constexpr std::pair<const char*, std::string LangData::*> kFields[] = {
 #undef TEXT
 };
 
-/// Replaces the texts that `xml` has. Throws, having changed nothing, unless it is a text table.
-void ReadInto(LangData& table, std::string_view xml) {
+/// Replaces the texts that `xml` has. Throws, having changed nothing, unless it is XML; false, having
+/// changed nothing, when it is XML but holds no text table.
+bool ReadInto(LangData& table, std::string_view xml) {
     pugi::xml_document document;
     const pugi::xml_parse_result result = document.load_buffer(xml.data(), xml.size());
     if (!result) throw std::runtime_error(fmt::format("{} at byte {}", result.description(), result.offset));
     const pugi::xml_node root = document.child("LangData");
-    if (!root) throw std::runtime_error("the root element is not LangData");
+    if (!root) return false;
 
     for (const auto& [name, field] : kFields) {
         if (const pugi::xml_node element = root.child(name)) table.*field = element.text().get();
     }
+    return true;
 }
 
 const LangData& BuiltInTexts() {
     static const LangData kTexts = [] {
         LangData texts;
-        ReadInto(texts, kBuiltInEnglish);
+        if (!ReadInto(texts, kBuiltInEnglish)) throw std::logic_error("the built-in texts are no text table");
         return texts;
     }();
     return kTexts;
@@ -62,19 +64,24 @@ std::string LangResources::Fill(std::string text, std::string_view placeholder, 
 }
 
 void LangResources::InitLangResources() {
+    Api::LogDebug("InitLangResources() start");
     LoadLangFromXML(LanguageVey::English);
+    Api::LogDebug("InitLangResources() done");
 }
 
 void LangResources::LoadLangFromXML(LanguageVey language) {
     const Stopwatch stopwatch;
     LangData& table = World::Use<CurrentTexts>().data;
     table = BuiltInTexts();
+    Api::LogDebug("LoadLangFromXML() start");
 
     const std::string_view name = language == LanguageVey::Slovak ? "Slovak" : "English";
     const std::string resource = fmt::format("languages/{}.xml", name);
     try {
         if (std::filesystem::exists(World::Current().ResourcePath(resource))) {
-            ReadInto(table, World::Current().ReadResource(resource));
+            if (!ReadInto(table, World::Current().ReadResource(resource))) {
+                Api::LogError("LoadLangFromXML() - Failed parsing from Json - result is NULL.");
+            }
         } else {
             Api::LogDebug("LoadLangFromXML() - Language file for {} does not exist.", name);
         }

@@ -98,8 +98,10 @@ void GameRewardScript::PlayPlaceJoker() {
     joker.Animate().Fade(1, kJokerFadeSeconds).Eased(Ease::OutQuad);
     joker.Animate().MoveY(dock.y, kJokerFlightSeconds).Eased(Ease::InOutQuad);
     joker.Animate().MoveX(dock.x, kJokerFlightSeconds).Eased(Ease::OutCubic).OnComplete([&play, &joker] {
+        Api::LogDebug("PlayPlaceJoker() jokerDummy.DOMoveX Start");
         play.DockDestCard->RefreshCardSprite();
         joker.Self().Destroy();
+        Api::LogDebug("PlayPlaceJoker() jokerDummy.DOMoveX End");
     });
     Api::Log("PlayPlaceJoker() End");
 }

@@ -1,9 +1,11 @@
 #include "app/GameControllerScript.h"
 #include "app/audio/AudioManager.h"
 #include "app/audio/Sounds.h"
+#include "engine/core/TypeName.h"
 #include "features/cards/pictures/FeatureMagnet.h"
 #include "play/CardScript.h"
 #include "play/PlayScript.h"
+#include "progress/Api.h"
 
 // The magnet on the dock, which takes any free card once, and the switch between a board's layouts.
 namespace VEY::Brackwell {
@@ -68,7 +70,11 @@ void PlayScript::DeactivateMagnet(FeatureScript& magnet, bool addUndo) {
 }
 
 void PlayScript::ClearDockDestFeatures(bool addUndo) {
-    while (IsMagnetActive()) DeactivateMagnet(*DockDestCard->features.front(), addUndo);
+    while (IsMagnetActive()) {
+        FeatureScript& featureScript = *DockDestCard->features.front();
+        Api::LogDebug("featureScript.GetType().Name = {}", TypeName(typeid(featureScript)));
+        DeactivateMagnet(featureScript, addUndo);
+    }
 }
 
 /// A frame apart, so that the cards do not tremble in step.

@@ -91,6 +91,7 @@ AppStartSuccess HandleTransportError(const ServerRequest& request) {
 }
 
 AppStartSuccess HandleReply(const ServerRequest& request) {
+    Api::LogDebug("SendAppStart() WWW success");
     if (Api::WWWVerifyMaintenance(request, /*showWindow=*/false)) {
         Api::LogWarning(
             "SendAppStart() Server is currently in maintenance, will try to send this request later.");
@@ -112,6 +113,19 @@ bool IsDue(const Announcement& announcement, DateTime now) {
            (announcement.ShowTimes == 0 || announcement.ShowTimes > announcement.SeenTimes);
 }
 
+void ShowDueAnnouncements() {
+    const DateTime now = Api::UtcNow();
+    auto& announcements = User().Announcements;
+    announcements.MakePresent();
+    announcements.EraseIf([now](int, const Announcement& each) { return each.IsNil || each.EndDate < now; });
+    for (auto& [id, announcement] : announcements) {
+        if (!IsDue(announcement, now)) continue;
+        GUIControllerScript::Inst->ShowInformationWindow(announcement.Caption, announcement.Text,
+                                                         OpenWindowMethod::OpenAfterLastWindowCloses);
+        if (announcement.SeenTimes < std::numeric_limits<std::int16_t>::max()) ++announcement.SeenTimes;
+    }
+}
+
 }  // namespace
 
 std::string_view NameOf(AppStartSuccess outcome) {
@@ -125,7 +139,12 @@ Routine AppStartHandshake::SendAppStart() {
     AppStartSuccess& outcome = GameControllerScript::Inst->AppStartSuccess;
     while (true) {
         Api::Log("SendAppStart() Start");
-        co_await Until(SendAppStartReady);
+        if (SendAppStartReady()) {
+            Api::Log("SendAppStart() SendAppStartReady already true");
+        } else {
+            co_await Until(SendAppStartReady);
+            Api::Log("SendAppStart() SendAppStartReady waiting done, continuing");
+        }
         const ServerRequest request = ServerRequest::Post("AppStart2.ashx", Encode(Introduction()));
         Api::LogDebug("SendAppStart() data serialized, sending to Url: {}", request.Address());
         co_await request.Finished();
@@ -150,15 +169,12 @@ bool AppStartHandshake::SendAppStartReady() {
 }
 
 void AppStartHandshake::HandleAnnouncements() {
-    const DateTime now = Api::UtcNow();
-    auto& announcements = User().Announcements;
-    announcements.MakePresent();
-    announcements.EraseIf([now](int, const Announcement& each) { return each.IsNil || each.EndDate < now; });
-    for (auto& [id, announcement] : announcements) {
-        if (!IsDue(announcement, now)) continue;
-        GUIControllerScript::Inst->ShowInformationWindow(announcement.Caption, announcement.Text,
-                                                         OpenWindowMethod::OpenAfterLastWindowCloses);
-        if (announcement.SeenTimes < std::numeric_limits<std::int16_t>::max()) ++announcement.SeenTimes;
+    Api::LogDebug("HandleAnnouncements() Handling announcements");
+    try {
+        ShowDueAnnouncements();
+    } catch (const std::exception& failure) {
+        Api::LogError("HandleAnnouncements() exception occured durning handling announcements: {}",
+                      failure.what());
     }
     ProgressLoader::Inst->SaveUserState();
 }

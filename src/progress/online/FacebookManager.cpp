@@ -48,7 +48,7 @@ Routine FacebookManager::InitFBMobile() {
 }
 
 void FacebookManager::FBLogin() {
-    Api::Log("FBLogin(), is logged in already? = {}", IsLoggedIn());
+    Api::Log("FBLogin(), is logged in already? = {}", IsLoggedIn() ? "True" : "False");
     if (IsLoggedIn()) {
         Api::LogDebug("FBLogin(), Already logged in, gettin user data and skipping login");
         return StartReadingUserData();
@@ -89,7 +89,7 @@ void FacebookManager::StartReadingUserData() {
 
 void FacebookManager::FBLogout() {
     Network().LogOut();
-    Api::Log("FBLogout, is logged in? = {}", IsLoggedIn());
+    Api::Log("FBLogout, is logged in? = {}", IsLoggedIn() ? "True" : "False");
     EventLogger::Inst->LogFBDisconnectButtonClicked();
     Screens::Tell(LangResources::Data().FBLogoutCompletedCaption,
                   LangResources::Data().FBLogoutCompletedText);

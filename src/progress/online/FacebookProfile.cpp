@@ -84,11 +84,16 @@ Routine FacebookManager::GetUserInfo() {
     while (true) {
         answer = Network().QueryProfile();
         co_await Until([&] { return answer.IsDone(); });
+        Api::LogDebug("GetUserInfoCallback() retries: {}", getUserInfoRetries);
         if (answer.Error().empty() || !SpendUserInfoRetry(answer.Error())) break;
+        Api::LogDebug("GetUserInfoDelayedCourutine() retry: {}", getUserInfoRetries);
         co_await Seconds(kUserInfoRetrySeconds);
     }
     if (answer.Error().empty()) {
-        if (!IsLoggedIn()) co_return;
+        if (!IsLoggedIn()) {
+            Api::LogDebug("GetUserInfoCallback() User cancelled login");
+            co_return;
+        }
         ReadProfile(answer.Value());
     }
     SyncManager::Inst->SaveOrSyncData(std::exchange(initUserAfterSync, false));
@@ -155,6 +160,7 @@ Sprite FacebookManager::GetUserPicture(std::int64_t userId) {
 Routine FacebookManager::GetUserPictureCourutine(std::int64_t userId) {
     for (int retryCount = 0; retryCount <= kPictureRetries; ++retryCount) {
         if (retryCount > 0) co_await Seconds(kPictureRetrySeconds);
+        Api::LogDebug("GetUserPictureCourutine() userId:{}, retryCount: {}", userId, retryCount);
         const Platform::Pending<std::string> answer = Network().FetchPicture(userId);
         co_await Until([&] { return answer.IsDone(); });
         if (const Sprite picture = Sprite::Find(answer.Value())) {
@@ -168,6 +174,9 @@ Routine FacebookManager::GetUserPictureCourutine(std::int64_t userId) {
 
 void FacebookManager::GetUserPictureCallback(std::int64_t userId, const Sprite& picture) {
     UserPictures[userId] = picture;
+    if (Friends.IsAbsent()) {
+        return Api::LogWarning("GetUserPictureCallback() Friends == null but callback was called");
+    }
     if (const Ref<MapScript> map = Screens::ShownMap()) {
         const FriendData* known = Friends.Find(userId);
         if (userId == UserId) map->RefreshUserPicture();
@@ -178,8 +187,10 @@ void FacebookManager::GetUserPictureCallback(std::int64_t userId, const Sprite& 
 }
 
 Routine FacebookManager::GetAppLink() {
+    Api::LogDebug("GetAppLink()");
     const Platform::Pending<std::string> link = Network().FetchDeferredLink();
     co_await Until([&] { return link.IsDone(); });
+    Api::Log("DeferredDeepLinkCallback()");
     IsDeferredLinkDone = true;
     if (link.Error().empty()) {
         DeferredDeepLinkCallback(link.Value());
@@ -199,9 +210,11 @@ void FacebookManager::DeferredDeepLinkCallback(const std::string& link) {
                   InstallSource);
 
     std::optional<UserState>& user = GameControllerScript::Inst->UserState;
-    if (!user || Api::UtcNow() - user->InstallDate >= kInstallLinkLife) return;
-    if (user->InstallSourceId == 0) user->InstallSourceId = InstallSourceId;
-    if (user->InstallSource.empty() && !InstallSource.empty()) user->InstallSource = InstallSource;
+    if (user && Api::UtcNow() - user->InstallDate < kInstallLinkLife) {
+        if (user->InstallSourceId == 0) user->InstallSourceId = InstallSourceId;
+        if (user->InstallSource.empty() && !InstallSource.empty()) user->InstallSource = InstallSource;
+    }
+    Api::Log("DeferredDeepLinkCallback() Done");
 }
 
 }  // namespace VEY::Brackwell

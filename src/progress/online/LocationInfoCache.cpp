@@ -11,19 +11,23 @@ namespace {
 
 /// Nothing when the request has failed, which has been dealt with by then.
 std::optional<LocationInfoData> ReadReply(const ServerRequest& request) {
-    std::optional<LocationInfoData> info;
     if (request.IsServerFault()) {
         Api::LogError("LoadLocationInfoData() WWW error: {}", request.Error());
-    } else if (request.Failed()) {
+        return std::nullopt;
+    }
+    if (request.Failed()) {
         Api::ConnectionStatusRefresh(ConnectionToServerStatus::Offline);
         Api::LogWarning("LoadLocationInfoData() WWW error: {}", request.Error());
-    } else if (request.IsText()) {
+        return std::nullopt;
+    }
+    Api::Log("LocationInfoRequest() WWW success");
+    if (request.IsText()) {
         if (!Api::WWWVerifyMaintenance(request, /*showWindow=*/false))
             Api::LogError("LocationInfoRequest() unsuccessful, recieved text message: {}", request.Excerpt());
-    } else {
-        info = DecodeReply<LocationInfoData>(request.Body());
-        if (!info) Api::LogError("LocationInfoRequest() No data recieved from server!");
+        return std::nullopt;
     }
+    std::optional<LocationInfoData> info = DecodeReply<LocationInfoData>(request.Body());
+    if (!info) Api::LogError("LocationInfoRequest() No data recieved from server!");
     return info;
 }
 
@@ -57,6 +61,7 @@ Routine LocationInfoCache::LoadLocationInfoData(int locationId) {
     const LocationInfoRequest question{.FBUserId = GameControllerScript::Inst->UserState->FBUserId,
                                        .LocationId = static_cast<std::int16_t>(locationId)};
     const ServerRequest request = ServerRequest::Post("GetLocationInfo.ashx", Encode(question));
+    Api::LogDebug("LoadLocationInfoData() data serialized, sending to Url: {}", request.Address());
     co_await request.Finished();
 
     std::optional<LocationInfoData> info = ReadReply(request);

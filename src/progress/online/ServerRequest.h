@@ -39,6 +39,7 @@ public:
         return IsText() && AsText(Body()).find(words) != std::string::npos;
     }
     ByteView Body() const { return request_.Value().body; }
+    const std::string& ContentType() const { return request_.Value().contentType; }
     /// The start of the reply in printable ASCII, for the log.
     std::string Excerpt() const;
 

@@ -5,6 +5,7 @@
 #include "app/Stopwatch.h"
 #include "progress/Api.h"
 #include "progress/EventLogger.h"
+#include "progress/LogRing.h"
 #include "progress/ProgressLoader.h"
 #include "progress/online/AccountSwitch.h"
 #include "progress/online/AppStartHandshake.h"
@@ -81,7 +82,11 @@ std::optional<SyncData> DeserializeIncomingFile(const ServerRequest& request) {
     std::optional<SyncData> reply;
     if (request.Failed()) {
         HandleTransportError(request);
-    } else if (Api::WWWVerifyMaintenance(request, /*showWindow=*/false)) {
+        return reply;
+    }
+    Api::LogDebug("SyncProgressCourutine() WWW success");
+    Api::LogDebug("SyncProgressCourutine() www.responseHeaders: {}", request.ContentType());
+    if (Api::WWWVerifyMaintenance(request, /*showWindow=*/false)) {
         Api::LogDebug("SyncProgressCourutine() the delta waits for the end of the maintenance");
     } else if (request.IsText()) {
         HandleTextReply(request);
@@ -91,6 +96,35 @@ std::optional<SyncData> DeserializeIncomingFile(const ServerRequest& request) {
         if (!reply) Api::LogWarning("SyncProgressCourutine() No sync data??");
     }
     return reply;
+}
+
+// These are long to build, so they are written only when they would be printed.
+bool IsDebugPrinted() {
+    return LogRing::Current().consoleLevel >= LogLevel::Debug;
+}
+
+std::string Summary(const SyncData& data) {
+    return fmt::format(
+        "LocationsProgressSync.Count: {}, CollectionsProgress.Count: {}, UnlockEpisodeDate: {}, "
+        "LastCompletedLocationId: {}, LastUnlockedEpisodeId: {}, FBUserId: {}, Friends: {}",
+        data.LocationsProgressSync.size(), data.CollectionsProgress.size(), ToString(data.UnlockEpisodeDate),
+        data.LastCompletedLocationId, data.LastUnlockedEpisodeId, data.FBUserId,
+        data.Friends.IsAbsent() ? "null" : std::to_string(data.Friends.size()));
+}
+
+void LogSyncData(const SyncData& request) {
+    if (!IsDebugPrinted()) return Api::LogDebug("Sending locations: ");
+    Api::Log("SyncData:: {}", Summary(request));
+    std::string locations;
+    for (const auto& [id, progress] : request.LocationsProgressSync) locations += fmt::format("{}, ", id);
+    Api::LogDebug("Sending locations: {}", locations);
+}
+
+void LogServerSyncData(const SyncData& reply, int syncCount) {
+    Api::LogDebug("UpdateProgressFromSyncData()");
+    if (!IsDebugPrinted()) return;
+    Api::Log("UpdateProgressFromSyncData() serverSyncData:: SyncCountThisSession: {}, {}", syncCount,
+             Summary(reply));
 }
 
 void PlaceFriends(const SyncData& reply) {
@@ -150,7 +184,7 @@ void SyncManager::LoadSyncData(std::int64_t userId) {
 }
 
 void SyncManager::SaveOrSyncData(bool initUserAfterSync) {
-    Api::LogDebug("SaveOrSyncData() initUserAfterSync: {}", initUserAfterSync);
+    Api::LogDebug("SaveOrSyncData() initUserAfterSync: {}", initUserAfterSync ? "True" : "False");
     // Also for a player who is signed in, whose request may have long to wait.
     SaveSyncData();
     if (FacebookManager::Inst->IsLoggedIn()) return SyncProgress(initUserAfterSync);
@@ -159,7 +193,8 @@ void SyncManager::SaveOrSyncData(bool initUserAfterSync) {
 
 void SyncManager::SyncProgress(bool initUserAfterSync) {
     const bool loggedIn = FacebookManager::Inst->IsLoggedIn();
-    Api::LogDebug("SyncProgress() IsLoggedIn: {}, initUserAfterSync: {}", loggedIn, initUserAfterSync);
+    Api::LogDebug("SyncProgress() IsLoggedIn: {}, initUserAfterSync: {}", loggedIn ? "True" : "False",
+                  initUserAfterSync ? "True" : "False");
     if (!loggedIn) {
         Api::Log("SyncProgress() canceled, user is not logged in to facebook.");
         if (initUserAfterSync) Controller().InitUser();
@@ -233,6 +268,7 @@ Routine SyncManager::Exchange(Brackwell::SyncData request, Outcome& outcome) {
         Api::Log("SyncProgressCourutine() the reply is for another player, and is dropped");
         co_return;
     }
+    LogServerSyncData(*reply, SyncCountThisSession);
     if (reply->SyncError == SyncError::OfflineUserNotFoundOrInvalidKey) {
         Api::LogError("UpdateProgressFromSyncData() SyncError: OfflineUserNotFoundOrInvalidKey");
         outcome = Outcome::IdentityRefused;
@@ -278,6 +314,7 @@ SyncData SyncManager::GetSyncData() const {
     for (auto& [id, collection] : request.CollectionsProgress) {
         if (const CollectionProgress* current = locations.CollectionsProgress.Find(id)) collection = *current;
     }
+    LogSyncData(request);
     return request;
 }
 

@@ -49,7 +49,13 @@ void ProgressLoader::AddEventLocationCompleted(int locationId, int score, int st
     if (User().Lives < MAX_LIVES) ++User().Lives;
 
     const MainEpisodeData2* episode = GameControllerScript::GetLocationEpisode(locationId);
-    if (episode && LastLocationOf(episode->Id) == locationId) CheckUnlockingEpisode(episode->Id + 1, false);
+    if (episode) {
+        const std::optional<int> lastLocation = LastLocationOf(episode->Id);
+        const bool isLastInEpisode = lastLocation == locationId;
+        Api::LogDebug("AddEventLocationCompleted() isLastInEpisode: {}, episodeData.locations.Last().id: {}",
+                      isLastInEpisode ? "True" : "False", lastLocation.value_or(0));
+        if (isLastInEpisode) CheckUnlockingEpisode(episode->Id + 1, false);
+    }
     if (save) SaveLocationsState();
 }
 
@@ -77,12 +83,29 @@ bool ProgressLoader::CheckUnlockingEpisode(int episodeId, bool allowSave) {
         Api::LogDebug("CheckUnlockingEpisode() episodeId: {} does not exist.", episodeId);
         return false;
     }
-    if (!IsEpisodeCompleted(episodeId - 1) || Locations().LastUnlockedEpisodeId >= episodeId) return false;
+    if (!IsEpisodeCompleted(episodeId - 1)) {
+        Api::LogDebug("CheckUnlockingEpisode() cant unlock episode because previous is not completed.");
+        return false;
+    }
+    if (Locations().LastUnlockedEpisodeId >= episodeId) {
+        Api::LogDebug(
+            "CheckUnlockingEpisode() cant unlock, its already unlocked episode {} because "
+            "LastUnlockedEpisodeId is: {}",
+            episodeId, Locations().LastUnlockedEpisodeId);
+        return false;
+    }
 
     const bool hasCard = HasCardOfLife(episodeId);
-    if (!hasCard && Locations().UnlockEpisodeDate >= Api::UtcNow()) {
-        if (LimitUnlockWait() && allowSave) SaveLocationsState();
-        return false;
+    if (!hasCard) {
+        const DateTime now = Api::UtcNow();
+        const std::chrono::duration<double> timeToUnlock = Locations().UnlockEpisodeDate - now;
+        Api::LogDebug(
+            "CheckUnlockingEpisode() UnlockEpisodeDate: {}, DateTime.UtcNow: {},  timeToUnlock.Seconds {}",
+            ToString(Locations().UnlockEpisodeDate), ToString(now), timeToUnlock.count());
+        if (Locations().UnlockEpisodeDate >= now) {
+            if (LimitUnlockWait() && allowSave) SaveLocationsState();
+            return false;
+        }
     }
     Api::Log("CheckUnlockingEpisode() Unlocking episode {}, reason: {}.", episodeId,
              hasCard ? "card of life is collected" : "time to unlock has passed");

@@ -74,6 +74,8 @@ RewardScript ProgressLoader::DrawLanternReward() const {
 void ProgressLoader::AddReward(const RewardScript& reward, bool save) {
     switch (reward.ItemType) {
         case ItemType::Boost:
+            Api::LogDebug("AddReward() Addin amount: {} to boost: {}", reward.Amount,
+                          ToString(reward.GameRewardType));
             AddBoosts(reward.GameRewardType, reward.Amount);
             Controller().RefreshBoostsAmountAvailable();
             break;
@@ -89,7 +91,10 @@ void ProgressLoader::AddReward(const RewardScript& reward, bool save) {
 }
 
 void ProgressLoader::AddCardOfLife(int episodeId) {
-    if (episodeId <= Locations().LastUnlockedEpisodeId) return;
+    if (episodeId <= Locations().LastUnlockedEpisodeId) {
+        return Api::LogDebug("AddReward() cant unlock episode {} because LastUnlockedEpisodeId is: {}",
+                             episodeId, Locations().LastUnlockedEpisodeId);
+    }
     Api::LogDebug("AddReward() Unlocking episode {}", episodeId);
     OpenEpisode(episodeId);
     if (Controller().GameStatus() == GameStatus::Map && MapScript::Inst)
@@ -110,6 +115,7 @@ void ProgressLoader::AddCollectionItem(int collectionId, int itemId) {
     EventLogger::Inst->LogCollectionItemEarned(collectionId, itemId);
 
     const bool full = IsCollectionFull(collectionId);
+    Api::LogDebug("AddReward() Is colection full? {}", full ? "True" : "False");
     progress.Status = full ? CollectionStatus::Completed : CollectionStatus::Incomplete;
     SyncManager::Inst->SetCollectionProgress(collectionId, progress);
     if (!full) return;

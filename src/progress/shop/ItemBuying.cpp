@@ -6,6 +6,7 @@
 #include "progress/Api.h"
 #include "progress/EventLogger.h"
 #include "progress/ProgressLoader.h"
+#include "progress/online/FacebookManager.h"
 #include "progress/rules/Shorthands.h"
 #include "progress/shop/Buyer.h"
 #include "progress/shop/ItemOrder.h"
@@ -47,6 +48,13 @@ bool MustSignInFirst(ShopItemType type) {
     return true;
 }
 
+/// Signed in as this player, but the sign-in has lost its token, as when a refresh failed.
+bool HasNoToken() {
+    const FacebookManager& social = *FacebookManager::Inst;
+    return Controller().IsOnlineUser() && social.IsLoggedIn() &&
+           social.UserId == Controller().UserState->FBUserId && social.GetAccessTokenString().empty();
+}
+
 void GiveFreeUndo() {
     EventLogger::Inst->LogUndoBuy(Controller().CurrentLocation(), /*freeUndo=*/true);
     Api::Log("BuyUndo() Free undo used.");
@@ -76,7 +84,8 @@ bool ProgressLoader::BuyUndo() {
     order.alreadyApplied = lastUndoPurchaseProcessed;
     order.level = PlayScript::Inst->Level();
     const bool started = StartItemBuy(order, *price);
-    Api::Log("BuyUndo() applyBeforeConfirm: {}, undoBuyStarted: {}", order.alreadyApplied, started);
+    Api::Log("BuyUndo() applyBeforeConfirm: {}, undoBuyStarted: {}", order.alreadyApplied ? "True" : "False",
+             started ? "True" : "False");
     if (started && order.alreadyApplied) PlayScript::Inst->UndoAction();
     return started;
 }
@@ -128,6 +137,10 @@ bool ProgressLoader::StartItemBuy(const ItemOrder& order, int cost) {
     }
     const ShopItemType type = order.request.ItemType;
     Api::Log("StartItemBuy() ItemType: {}", ToString(type));
+    if (HasNoToken()) {
+        Api::LogError("StartItemBuy() GetAccessToken() == null");
+        return false;
+    }
     if (MustSignInFirst(type)) return false;
 
     if (Controller().IsOnlineUser()) {
@@ -141,7 +154,10 @@ bool ProgressLoader::StartItemBuy(const ItemOrder& order, int cost) {
                                texts.PurchaseFailedGeneric_Text);
         return false;
     }
-    if (!CanAfford(cost)) return false;
+    if (!CanAfford(cost)) {
+        Api::LogWarning("StartItemBuy() not enough coins.");
+        return false;
+    }
     Api::Log("StartItemBuy() Completing offline purchase...");
     Controller().SetCoins(Controller().GetCoins() - cost);
     CompleteItemBuy(order);

@@ -70,6 +70,7 @@ std::optional<BuyItemResponse> ReadResponse(const ServerRequest& reply) {
         ReportTransportError(reply);
         return std::nullopt;
     }
+    Api::LogDebug("ItemBuyCourutine() www.responseHeaders: {}", reply.ContentType());
     if (Api::WWWVerifyMaintenance(reply, /*showWindow=*/true)) return std::nullopt;
     if (reply.IsText()) {
         Api::LogError("ItemBuyCourutine() unsuccessful, recieved text message: {}", reply.Excerpt());

@@ -13,6 +13,7 @@
 #include "progress/shop/PackLedger.h"
 #include "progress/shop/Prices.h"
 #include "progress/shop/Receipt.h"
+#include "trust/Digest.h"
 #include "ui/GUIControllerScript.h"
 #include "ui/windows/shop/ItemBoughtWindowScript.h"
 
@@ -82,9 +83,10 @@ Routine PackConfirmation::Attempt() {
     EventLogger::Inst->LogProcessPurchase(request_, purchase_.product, isPurchaseRetry);
     const std::string endpoint =
         fmt::format("BoughtCoins.ashx?r={}", Random::ForShow().Range(0, kAddressVariants));
-    Api::Log("ProcessPurchaseCourutine() Sending purchase info to server... url: {}{}", Api::GetServerUrl(),
-             endpoint);
-    const ServerRequest reply = ServerRequest::Post(endpoint, Encode(request_));
+    const Bytes payload = Encode(request_);
+    Api::Log("ProcessPurchaseCourutine() Sending purchase info to server... url: {}{}, hashedData.Length: {}",
+             Api::GetServerUrl(), endpoint, Trust::kDigestSize + payload.size());
+    const ServerRequest reply = ServerRequest::Post(endpoint, payload);
     co_await reply.Finished();
     ReleaseShop();
     HandleReply(reply);
@@ -102,6 +104,12 @@ Routine PackConfirmation::AwaitIdentity() {
         }
         ReleaseShop();
         co_await Until(HasIdentity);
+        if (Controller().IsOnlineUser()) {
+            Api::Log(
+                "ProcessPurchaseCourutine() FB login finally occured. Continuing with purchase handling. "
+                "Item: {}",
+                purchase_.product.id);
+        }
     }
     co_await Buyer::AwaitSync();
 }
@@ -137,6 +145,8 @@ void PackConfirmation::HandleReply(const ServerRequest& reply) {
             "later.");
         return Postpone(kSecondsAfterMaintenance);
     }
+    Api::LogDebug("ProcessPurchaseCourutine() contentType: {}", reply.ContentType());
+    if (reply.ContentType().empty()) Api::LogWarning("ProcessPurchaseCourutine() contentType is empty!");
     if (reply.IsText()) {
         Api::LogError("ProcessPurchaseCourutine() unsuccessful, recieved text message: {}", reply.Excerpt());
         TellNotCompleted();

@@ -39,11 +39,23 @@ const Platform::Product* FindProduct(std::string_view source, ShopProduct produc
 
 /// Nobody is asked to pay while the coins could not be delivered. If they could not, the player is told.
 bool IsServerReady(const ServerRequest& test) {
-    if (!test.Failed()) return !Api::WWWVerifyMaintenance(test, /*showWindow=*/true);
+    if (!test.Failed()) {
+        if (Api::WWWVerifyMaintenance(test, /*showWindow=*/true)) return false;
+        Api::LogDebug("BuyProductCourutine() TestConnection WWW success");
+        return true;
+    }
     Screens::Tell(LangResources::Data().ConnectionIssue_Caption, LangResources::Data().ConnectionIssue_Text);
     const std::string entry = "BuyProductCourutine() TestConnection WWW error: " + test.Error();
     Api::IsConnectionProblem(test.Error()) ? Api::LogWarning("{}", entry) : Api::LogError("{}", entry);
     return false;
+}
+
+/// Restored purchases themselves arrive as purchases.
+Routine ReportRestore(Platform::Pending<bool> restore) {
+    co_await Until([&restore] { return restore.IsDone(); });
+    Api::LogDebug(
+        "RestorePurchases continuing: {}. If no further messages, no purchases available to restore.",
+        restore.Value() ? "True" : "False");
 }
 
 bool IsForSale(const std::string& productId) {
@@ -129,12 +141,8 @@ void PurchaseManager::OnInitializeFailed(InitializationFailureReason reason) {
 
 void PurchaseManager::ShowInitProblemWindow(OpenWindowMethod openMethod) const {
     const auto& reason = initializationFailureReason;
-    if (reason) {
-        Api::LogError("ShowInitProblemWindow() PurchaseManager is not Initialized! initializationError: {}",
-                      Platform::ToString(*reason));
-    } else {
-        Api::LogWarning("ShowBuyCoinsWindow() PurchaseManager is not Initialized! No internet connection?");
-    }
+    Api::LogError("ShowInitProblemWindow() PurchaseManager is not Initialized! initializationError: {}",
+                  reason ? Platform::ToString(*reason) : "-1");
 
     const LangData& texts = LangResources::Data();
     GUIControllerScript& gui = *GUIControllerScript::Inst;
@@ -166,13 +174,17 @@ void PurchaseManager::OnShopWindowOpen() {
 }
 
 void PurchaseManager::RestorePurchases() {
+    Api::LogDebug("RestorePurchases()");
     if (!initialized_) return Api::LogDebug("RestorePurchases FAIL. Not initialized.");
     const PlatformKind kind = Game::Services().device.kind;
-    if (kind != PlatformKind::IPhone && kind != PlatformKind::MacPlayer)
-        return Api::LogDebug("RestorePurchases FAIL. Not supported on this platform. Current = {}",
-                             Platform::ToString(kind));
-    Api::LogDebug("RestorePurchases started ...");
-    PlatformStore().RestoreTransactions();
+    if (kind != PlatformKind::IPhone && kind != PlatformKind::MacPlayer) {
+        Api::LogDebug("RestorePurchases FAIL. Not supported on this platform. Current = {}",
+                      Platform::ToString(kind));
+    } else {
+        Api::LogDebug("RestorePurchases started ...");
+        Run(ReportRestore(PlatformStore().RestoreTransactions()));
+    }
+    Api::LogDebug("RestorePurchases() done");
 }
 
 bool PurchaseManager::BuyProductID(ShopProduct product) {
@@ -234,6 +246,7 @@ void PurchaseManager::ProcessPurchase(const Platform::Purchase& purchase) {
              product.id, product.isoCurrencyCode, product.PriceText());
     const ShopTicket ticket = TakeTicket(product.id);
     const bool isPurchaseRetry = ticket == ShopTicket{} && Time::RealNow() < kRedeliverySeconds;
+    Api::Log("ProcessPurchase() Starting ProcessPurchaseCourutine");
     Run(PackConfirmation::ProcessPurchaseCourutine(purchase, isPurchaseRetry, ticket, ledger_));
 }
 

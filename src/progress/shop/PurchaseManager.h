@@ -24,6 +24,7 @@ public:
     /// The store answers in a later frame.
     void InitPurchaseManager();
     bool IsInitialized() const { return initialized_; }
+    bool HasInitializationFailed() const { return initializationFailureReason.has_value(); }
     /// Tells the player why the store is not ready.
     void ShowInitProblemWindow(OpenWindowMethod openMethod) const;
 

@@ -42,7 +42,9 @@ String PurchaseTokenIn(const std::string& receipt) {
 
 void AddProof(BoughtCoinsData& request, const std::string& receipt) {
     if (receipt.empty()) Api::LogError("ProcessPurchaseCourutine() receipt data is empty!");
-    Api::Log("ProcessPurchaseCourutine() parsing receipt for {}", ToString(request.Store));
+    // Only the App Store's line is a debug one.
+    Api::Log(request.Store == Store::IOSAppStore ? LogLevel::Debug : LogLevel::Logs,
+             "ProcessPurchaseCourutine() parsing receipt for {}", ToString(request.Store));
     switch (request.Store) {
         case Store::GooglePlay: request.PurchaseToken = PurchaseTokenIn(receipt); break;
         case Store::IOSAppStore:

@@ -2,6 +2,7 @@
 
 #include "app/GameControllerScript.h"
 #include "app/audio/AudioManager.h"
+#include "progress/Api.h"
 #include "progress/ProgressLoader.h"
 #include "progress/online/FacebookManager.h"
 #include "ui/GUIControllerScript.h"
@@ -79,6 +80,7 @@ void MapMarkersScript::RefreshUserMapPosition() {
     RefreshUserPicture();
 
     const bool justWon = std::exchange(Controller().JustCompletedNewLevel, false);
+    Api::Log("RefreshUserMapPosition() done");
     const Vec2 target = next->position + kAboveUnplayed;
     if (!walks) return userOnMap->SetLocalPosition(target);
 

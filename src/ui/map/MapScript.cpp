@@ -84,7 +84,10 @@ void MapScript::InitMap() {
     if (!AudioManager::Inst->LoopAudioSource().IsPlaying())
         AudioManager::Inst->PlayMusic(Music_Map1, kMusicVolume, kMusicFadeInSeconds);
     BindButtons();
-    if (Controller().MainData && !initCompleted) OnMainLoaded();
+    if (Controller().MainData && !initCompleted) {
+        Api::LogDebug("InitMap() not yet inited");
+        OnMainLoaded();
+    }
     Template::Named("map/ButterflyEffect").Instantiate(Book());
 }
 
@@ -134,7 +137,8 @@ void MapScript::GotoEpisode(int episodeId, bool forceAnimate) {
 }
 
 Routine MapScript::GotoEpisodeCourutine(int episodeId, bool forceAnimate) {
-    Api::Log("GotoEpisodeCourutine() episodeId: {}, forceAnimate: {}", episodeId, forceAnimate);
+    Api::Log("GotoEpisodeCourutine() episodeId: {}, forceAnimate: {}", episodeId,
+             forceAnimate ? "True" : "False");
     ResetMagicVeil();
     PlayPageFlip();
     Controller().SetCurrentEpisode(episodeId);
@@ -144,6 +148,7 @@ Routine MapScript::GotoEpisodeCourutine(int episodeId, bool forceAnimate) {
     page_->RequestPictures();
     for (int waits = 0; waits < kMostPictureWaits && page_->IsPictureLoading(); ++waits)
         co_await Seconds(kPictureWaitSeconds);
+    Api::LogDebug("GotoEpisodeCourutine() Stage 3.");
 
     page_->RefreshBookSprite();
     RefreshPageButtons();

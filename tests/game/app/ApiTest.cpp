@@ -111,7 +111,8 @@ TEST_F(KeysTest, NeitherSaltNorTheSharedSecretIsEverLogged) {
     EXPECT_THAT(lines, Contains(HasSubstr("Sync")));
 }
 
-TEST(ApiUtilities, AnglesQueriesAndBase64) {
+// With a game, since decoding base64 writes to the log.
+TEST_F(ApiTest, AnglesQueriesAndBase64) {
     for (const auto& [given, normal] :
          {std::pair{-90.f, 270.f}, {720.f, 0.f}, {359.5f, 359.5f}, {-1e-8f, 0.f}}) {
         EXPECT_EQ(Api::NormalizeAngle(given), normal);
@@ -119,6 +120,7 @@ TEST(ApiUtilities, AnglesQueriesAndBase64) {
     EXPECT_THAT(Api::ParseQueryString("game://x?a=1&bare&c=2=3&a=?"),
                 ElementsAre(Pair("a", "1"), Pair("bare", ""), Pair("c", ""), Pair("a", "?")));
     EXPECT_THAT(Api::FromUrlSafeBase64("-_8AQQ"), ElementsAre(0xfb, 0xff, 0x00, 'A'));
+    EXPECT_EQ(Api::LogList().back().Log, "FromUrlSafeBase64() data.Length: 8");
     EXPECT_THROW(Api::FromUrlSafeBase64("QQ!Q"), std::invalid_argument);
 }
 

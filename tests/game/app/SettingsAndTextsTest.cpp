@@ -83,6 +83,11 @@ TEST_F(TextsTest, AFileReplacesJustWhatItHoldsAndABrokenOneNothing) {
     ExpectError("LoadLangFromXML() exception");
     Restart();
     EXPECT_EQ(LangResources::Data().Str_OK, "OK");
+
+    SetAsset(kEnglish, "<Texts><Str_OK>Okay</Str_OK></Texts>");
+    ExpectError("LoadLangFromXML() - Failed parsing from Json - result is NULL.");
+    Restart();
+    EXPECT_EQ(LangResources::Data().Str_OK, "OK");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "app/text/LangResources.h"
 #include "game/app/AppTest.h"
+#include "progress/Api.h"
 #include "records/Serializer.h"
+#include "records/ServerRecords.h"
 
 namespace VEY::Brackwell {
 namespace {
@@ -69,6 +71,8 @@ struct BrokenContent {
     std::optional<std::string> content;
     const char* error;
     std::string LangData::*text;
+    /// What the ring must say of the cause, when the error's own text cannot.
+    const char* cause = nullptr;
 };
 
 std::string WithMisnumberedEpisode() {
@@ -81,7 +85,8 @@ const BrokenContent kBrokenContent[] = {
     {"MainMissing", "Main.bytes", {}, "Final retry failed", &LangData::ServerError_Text},
     {"MainEmpty", "Main.bytes", "", "failed to parse mainData", &LangData::Problem_Generic},
     {"MainNil", "Main.bytes", "\xc0", "failed to parse mainData", &LangData::Problem_Generic},
-    {"MainMisnumbered", "Main.bytes", WithMisnumberedEpisode(), "has the id 7", &LangData::Problem_Generic},
+    {"MainMisnumbered", "Main.bytes", WithMisnumberedEpisode(), "failed to parse mainData",
+     &LangData::Problem_Generic, "has the id 7"},
     {"IntroMissing", "Intro.bytes", {}, "Final retry failed", &LangData::ServerError_Text},
     {"AppInitMissing", kAppInitFile, {}, "AppInitData == NULL", &LangData::Problem_Generic},
     {"AppInitGarbage", kAppInitFile, "nonsense", "AppInitData == NULL", &LangData::Problem_Generic},
@@ -106,6 +111,12 @@ TEST_P(BrokenContentTest, EndsInAWindowThatQuits) {
     EXPECT_EQ(Controller().AppStatus(), AppStatus::Crashed);
     if (!broken.content && broken.file != kAppInitFile) {
         EXPECT_EQ(reads[broken.file], 5);
+    }
+    if (broken.cause) {
+        const std::vector<VeyLogData> ring = Api::LogList();
+        EXPECT_TRUE(std::ranges::any_of(ring, [&](const VeyLogData& entry) {
+            return entry.Log.find(broken.cause) != std::string::npos;
+        }));
     }
     Tap("OkButton");
     EXPECT_TRUE(driver->HasQuit());

@@ -58,6 +58,8 @@ void CollectionsScript::ChoosePage() {
         Api::LogWarning("OnCollectionsButtonClicked() collection {} is not in this game.", newId);
     } else if (newId >= 0) {
         collectionsPage = (newId - 1) / RowsPerPage();
+        Api::LogDebug("OnCollectionsButtonClicked() NewCollectibleId: {}, collectionsPage: {}", newId,
+                      collectionsPage);
         return;
     }
     for (int index = 0; index < count; ++index) {

@@ -3,6 +3,7 @@
 #include "app/GameControllerScript.h"
 #include "app/assets/GameAssetsScript.h"
 #include "app/text/LangResources.h"
+#include "progress/Api.h"
 #include "ui/map/MapScript.h"
 #include "ui/map/contents/ContentEpisodeScript.h"
 
@@ -28,13 +29,18 @@ void ContentScript::InitContent() {
 
 void ContentScript::OnContentShow() {
     Self().SetActive(true);
-    ContentPage = PageOf(GameControllerScript::Inst->CurrentEpisode());
+    const int currentEpisode = GameControllerScript::Inst->CurrentEpisode();
+    ContentPage = PageOf(currentEpisode);
+    Api::LogDebug("OnContentShow() currentEpisode: {} ,  EpisodesPerPage: {} ,  ContentPage: {}",
+                  currentEpisode, EpisodesPerPage(), ContentPage);
     InitContentPage();
 }
 
 void ContentScript::InitContentPage() {
     // Hiding a tile also drops a press on it, so that a swipe does not end as a tap on the next page.
     for (const Ref<ContentEpisodeScript>& tile : tiles_) tile->Self().SetActive(false);
+    Api::LogDebug("InitContentPage() currentEpisode: {} ,  firstEpi: {} ,  ContentPage: {}",
+                  GameControllerScript::Inst->CurrentEpisode(), FirstEpisodeOf(ContentPage), ContentPage);
 
     for (int i = 0; i < EpisodesPerPage(); ++i) {
         const MainEpisodeData2* episode =

@@ -2,6 +2,7 @@
 
 #include "app/GameControllerScript.h"
 #include "app/text/LangResources.h"
+#include "progress/Api.h"
 #include "progress/ProgressLoader.h"
 #include "ui/windows/level/WindowsApi.h"
 
@@ -27,6 +28,12 @@ void LevelStartingWindowScript::RefreshWindowContent() {
     const LocationProgress* progress =
         ProgressLoader::Inst->GetLocationProgress(GameControllerScript::Inst->CurrentLocation(), false);
     WindowsApi::ShowStars(Self(), progress ? progress->StarsCount : 0);
+    const LoadedMainLocationData2* location = GameControllerScript::Inst->CurrentMainLocationData;
+    Api::LogDebug(
+        "LevelStartingWindowScript.RefreshWindowContent() CurrentMainLocationData: {}",
+        location ? fmt::format("Id: {}, EpisodeId: {}, Objectives: {}, Unlocks: {}", location->Id,
+                               location->EpisodeId, location->Objectives.size(), location->Unlocks.size())
+                 : "null");
     RefreshPrizes();
 }
 

@@ -68,13 +68,19 @@ Routine StartableLevelWindowScript::OnPlayButtonClickedCourutine() {
         PlayScript::Inst->InitPlayScript();
         PlayStart();
     } else if (LevelLoader::Inst->LoadLevel(Game().CurrentLocation(), false)) {
-        World::Current().LoadScene("GamePlay", this, [this] { Run(PlayStartCourutine()); });
+        const std::string previous = World::Current().SceneName();
+        World::Current().LoadScene("GamePlay", this, [this, previous] {
+            Api::LogDebug("OnSceneLoaded() (Play) previous scene: {}, new scene: {}", previous,
+                          World::Current().SceneName());
+            Run(PlayStartCourutine());
+        });
     } else {
         AbandonStart();
     }
 }
 
 Routine StartableLevelWindowScript::PlayStartCourutine() {
+    Api::LogDebug("PlayStartCourutine()");
     Game().SetGameStatus(GameStatus::Play);
     Game().SetupCamera();
     PlayScript::Inst->InitPlayScript();

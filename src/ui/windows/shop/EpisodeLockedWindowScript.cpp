@@ -30,8 +30,12 @@ void EpisodeLockedWindowScript::RefreshWindowContent() {
     SetText("Ways/ActivateNowRow/Text", texts.Str_ActivateNow);
     SetText("WaitButton/Text", texts.Str_Wait);
     ShowPrice("Ways/ActivateNowRow/TextCost", AppConfig::SI_Key_EpisodeUnlock, 1);
-    SetUpBuyButton("Ways/ActivateNowRow/ActivateButton", texts.Str_Activate,
-                   [this] { return ProgressLoader::Inst->BuyEpisodeUnlock(EpisodeId); });
+    SetUpBuyButton("Ways/ActivateNowRow/ActivateButton", texts.Str_Activate, [this] {
+        Api::LogDebug("EpisodeLockedWindowScript.OnActivateButtonClicked()");
+        const bool started = ProgressLoader::Inst->BuyEpisodeUnlock(EpisodeId);
+        if (started) Api::LogDebug("EpisodeLockedWindowScript.OnActivateButtonClicked() refreshing button");
+        return started;
+    });
     if (!TestMode) OfferCardOfLife();
 }
 
@@ -76,6 +80,7 @@ void EpisodeLockedWindowScript::OnPlayButtonClicked(int locationId) {
     GameControllerScript& game = *GameControllerScript::Inst;
     game.SetCurrentLocation(locationId);
     game.SetCurrentEpisode(episode->Id);
+    Api::LogDebug("OnPlayButtonClicked() gamestatus: {}", ToString(game.GameStatus()));
     if (const Ref<MapScript> map = Screens::ShownMap()) map->GotoEpisode(episode->Id);
     LevelLoader::Inst->LoadLevel(locationId, /*preload=*/true);
     GUIControllerScript::Inst->ShowGameStartingWindow(OpenWindowMethod::OpenNow);

@@ -50,8 +50,13 @@ void GetBoosterWindowScript::SetupOfferLine(Object& offerLine, int pcs, int cost
     offerLine.Child<Text>("TextAmount").SetText(fmt::format("{}x", pcs));
     offerLine.Child<Text>("TextForCost").SetText(fmt::format("{} {}", texts.GetBoosterFor, cost));
     offerLine.Child<Image>("BoostImage").sprite = GameRewardScript::GetGameRewardSprite(BoostType);
-    SetUpBuyButton(offerLine.name + "/GetButton", texts.GetBoosterGetButton,
-                   [this, pcs, cost] { return ProgressLoader::Inst->BuyBoost(BoostType, pcs, cost); });
+    Api::LogDebug("SetupOfferLine() Startin delegat");
+    SetUpBuyButton(offerLine.name + "/GetButton", texts.GetBoosterGetButton, [this, pcs, cost] {
+        Api::Log("OnOfferGetClicked()");
+        const bool started = ProgressLoader::Inst->BuyBoost(BoostType, pcs, cost);
+        if (started) Api::Log("OnOfferGetClicked() refreshing button");
+        return started;
+    });
 }
 
 void GetBoosterWindowScript::OnShow() {

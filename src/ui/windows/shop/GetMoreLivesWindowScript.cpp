@@ -55,9 +55,12 @@ void GetMoreLivesWindowScript::EverySecUpdate() {
 
 bool GetMoreLivesWindowScript::OnBUYButtonClicked() {
     const bool started = ProgressLoader::Inst->BuyRefillLives();
-    if (started && GameControllerScript::Inst->IsWaitingForShopResponse())
+    if (!started) return false;
+    Api::LogDebug("GetMoreLivesWindowScript.OnBUYButtonClicked() Buying lives, refreshing button");
+    if (GameControllerScript::Inst->IsWaitingForShopResponse())
         Child<ButtonScript>("BUYButton").SetButtonActive(false, false);
-    return started;
+    Api::LogDebug("GetMoreLivesWindowScript.OnBUYButtonClicked() done.");
+    return true;
 }
 
 void GetMoreLivesWindowScript::CheatLives() {

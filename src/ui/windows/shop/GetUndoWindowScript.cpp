@@ -2,6 +2,7 @@
 
 #include "app/AppConfig.h"
 #include "app/text/LangResources.h"
+#include "progress/Api.h"
 #include "progress/ProgressLoader.h"
 
 namespace VEY::Brackwell {
@@ -13,7 +14,11 @@ void GetUndoWindowScript::RefreshWindowContent() {
     SetText("Ribbon/Text", texts.Str_GetUndo);
     SetText("TextPayForUndo", texts.TextPayForUndo);
     ShowPrice("UndoPrice/TextCost", AppConfig::SI_Key_Undo, 1);
-    SetUpBuyButton("BUYButton", texts.Str_BUY, [] { return ProgressLoader::Inst->BuyUndo(); });
+    SetUpBuyButton("BUYButton", texts.Str_BUY, [] {
+        const bool started = ProgressLoader::Inst->BuyUndo();
+        if (started) Api::LogDebug("GetUndoWindowScript.OnBUYButtonClicked() refreshing button");
+        return started;
+    });
 }
 
 void GetUndoWindowScript::OnShow() {

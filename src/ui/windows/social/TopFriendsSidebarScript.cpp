@@ -47,9 +47,10 @@ void TopFriendsSidebarScript::Init() {
         if (!loadingCircle_) loadingCircle_ = GUIControllerScript::LoadingCirclePrefab().Instantiate(Self());
         return;
     }
+    const auto& ranking = info->TopFriendsData;
+    Api::LogDebug("TopFriendsSidebarScript.Init() TopFriendsData.Count: {}", ranking.size());
     if (loadingCircle_) std::exchange(loadingCircle_, {})->Destroy();
 
-    const auto& ranking = info->TopFriendsData;
     Child<Text>("NoScoresText").SetText(ranking.empty() ? LangResources::Data().TopFriends_NoScores : "");
     for (std::size_t row = 0; row < std::min(ranking.size(), TopFriendsItems.size()); ++row) {
         TopFriendsItems[row]->Init(ranking[row], ranking[row].UserId == game.UserState->FBUserId,
