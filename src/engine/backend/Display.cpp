@@ -1,6 +1,7 @@
 #include "engine/backend/Display.h"
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstring>
@@ -23,6 +24,9 @@ constexpr const char* kNoDisplay = "There is no display to open a window on";
 /// Beyond this share of the screen, drawing in parts and then showing the kept picture would cost more than
 /// drawing all of it straight to the screen.
 constexpr double kMostShareInParts = 0.6;
+/// The software renderer makes room for each frame's work and frees it again; handed back to the system at
+/// once, every page of it faulted in afresh in the next frame, which took a third of a frame drawn in parts.
+constexpr int kKeptFreeBytes = 32 << 20;
 
 bool IsSet(const char* variable) {
     const char* value = SDL_getenv(variable);
@@ -209,46 +213,45 @@ struct Display::Parts {
     /// Draws `shown` into the canvas, or, if `mayGoStraight` and most of it is to be drawn anyway, straight
     /// to the screen. Returns false if nothing needed drawing.
     bool Render(bool mayGoStraight) {
+        const int width = static_cast<int>(shown.screenSize.x), height = static_cast<int>(shown.screenSize.y);
+        ForgetWhatIsLost(width, height);
+        const bool whole = painter.BeginFrame(shown) || !canvas || std::exchange(lostCanvas, false);
+        const std::vector<PixelBox>& boxes = damage.Find(shown);
+        long area = 0;
+        for (const PixelBox& box : boxes) area += box.Area();
+
+        straight = drawing == Drawing::InParts && mayGoStraight &&
+                   static_cast<double>(area) > kMostShareInParts * width * height;
+        const bool drawn = straight || whole || !boxes.empty();
+        if (straight) {
+            painter.Paint(shown);
+            // The canvas stays behind, and is drawn whole when next drawn into.
+            lostCanvas = true;
+            ++counts.whole;
+        } else if (drawn) {
+            PaintIntoCanvas(whole ? std::span<const PixelBox>() : boxes, width, height);
+        }
+        painter.EndFrame();
+        return drawn;
+    }
+
+    void ForgetWhatIsLost(int width, int height) {
         if (std::exchange(lostDevice, false)) {
             painter.Forget();
             canvas.reset();
             aside.reset();
         }
-        const int width = static_cast<int>(shown.screenSize.x), height = static_cast<int>(shown.screenSize.y);
         if (canvas && !canvas->Fits(width, height)) canvas.reset();
-        const bool remade = painter.BeginFrame(shown);
-        const bool whole = remade || !canvas || std::exchange(lostCanvas, false);
-        const std::vector<PixelBox>& boxes = damage.Find(shown);
-        long area = 0;
-        for (const PixelBox& box : boxes) area += box.Area();
+    }
 
-        if (drawing == Drawing::InParts && mayGoStraight &&
-            static_cast<double>(area) > kMostShareInParts * width * height) {
-            painter.Paint(shown);
-            painter.EndFrame();
-            straight = true;
-            // The canvas stays behind, and is drawn whole when next drawn into.
-            lostCanvas = true;
-            ++counts.whole;
-            return true;
-        }
-        if (!whole && boxes.empty()) {
-            painter.EndFrame();
-            return false;
-        }
-        straight = false;
+    /// All of it when there are no boxes.
+    void PaintIntoCanvas(std::span<const PixelBox> boxes, int width, int height) {
         if (!canvas) canvas.emplace(*renderer, width, height);
-        {
-            const DrawingInto into(*renderer, canvas->Texture());
-            if (whole)
-                painter.Paint(shown);
-            else
-                for (const PixelBox& box : boxes) painter.Paint(shown, box);
-            if (drawing == Drawing::CheckedInParts) CheckAgainstWhole(width, height);
-        }
-        painter.EndFrame();
+        const DrawingInto into(*renderer, canvas->Texture());
+        if (boxes.empty()) painter.Paint(shown);
+        for (const PixelBox& box : boxes) painter.Paint(shown, box);
+        if (drawing == Drawing::CheckedInParts) CheckAgainstWhole(width, height);
         ++counts.inParts;
-        return true;
     }
 
     void CheckAgainstWhole(int width, int height) {
@@ -291,6 +294,7 @@ struct Display::Parts {
 };
 
 Display::Display(const Options& options) : parts_(std::make_unique<Parts>(options)) {
+    mallopt(M_TRIM_THRESHOLD, kKeptFreeBytes);
     SDL_SetWindowMinimumSize(parts_->window.get(), std::min(kLeastWidth, options.width),
                              std::min(kLeastHeight, options.height));
 }

@@ -15,7 +15,7 @@ namespace {
 constexpr float kFar = 1 << 20;
 /// With more changed runs of tiles than this, each row's are joined first, since joining the closest two
 /// compares every pair.
-constexpr std::size_t kManyBoxes = 64;
+constexpr std::size_t kManyBoxes = 256;
 
 std::uint64_t Mix(std::uint64_t value) {
     value ^= value >> 30;
@@ -102,7 +102,7 @@ PixelBox BoxAround(std::span<const Vertex> corners) {
         bottom = std::max(bottom, at.y);
     }
     if (!isNumber) return {Below(-kFar), Below(-kFar), Above(kFar), Above(kFar)};
-    return {Below(left) - 1, Below(top) - 1, Above(right) + 1, Above(bottom) + 1};
+    return {Below(left), Below(top), Above(right), Above(bottom)};
 }
 
 PixelBox ClipOf(const Overlay::Batch& batch) {

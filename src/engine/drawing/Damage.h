@@ -28,7 +28,7 @@ struct PixelBox {
     friend bool operator==(const PixelBox&, const PixelBox&) = default;
 };
 
-/// Every pixel that triangles between these corners may touch, with one to spare on each side for rounding.
+/// Every pixel whose centre may lie between these corners, which are all that triangles between them touch.
 PixelBox BoxAround(std::span<const Vertex> corners);
 /// The clip rectangle of an overlay batch, as the renderer is given it.
 PixelBox ClipOf(const Overlay::Batch& batch);
@@ -40,9 +40,9 @@ PixelBox ClipOf(const Overlay::Batch& batch);
 /// two that trade places in the order.
 class Damage {
 public:
-    static constexpr int kTileSide = 32;
+    static constexpr int kTileSide = 16;
     /// More boxes than this are joined, since each one is a pass over the draw list.
-    static constexpr std::size_t kMostBoxes = 8;
+    static constexpr std::size_t kMostBoxes = 32;
 
     /// The boxes to draw again, which may overlap; the whole screen if the size or the background changed,
     /// or after `Forget`. Keeps what it needs of the list for the next call.

@@ -124,7 +124,9 @@ TEST(DamageTest, AnOverlayBatchMarksOnlyWhatItsClipLetsThrough) {
     const std::vector<PixelBox> boxes = damage.Find(scene.List());
     EXPECT_TRUE(Covers(boxes, ClipOf(batch)));
     EXPECT_FALSE(Covers(boxes, Pixels(kCard)));
-    EXPECT_LE(AreaOf(boxes), 3L * 3 * Damage::kTileSide * Damage::kTileSide);
+    // No more than the tiles that the clip touches.
+    constexpr long kSide = 40 + 2 * Damage::kTileSide;
+    EXPECT_LE(AreaOf(boxes), kSide * kSide);
 }
 
 TEST(DamageTest, ManyChangesComeToFewBoxesThatStillCoverThem) {
