@@ -42,8 +42,16 @@ struct Driver::Parts {
     std::vector<std::string> logLines;
     std::vector<std::string> errors;
     SoundRecorder sounds;
-    /// Made for the first screenshot.
+    /// Made for the first screenshot, or at the start when every frame is drawn.
     std::unique_ptr<Display> display;
+
+    Display& Screen() {
+        if (!display) {
+            display = std::make_unique<Display>(
+                Display::Options{.offscreen = true, .drawing = options.drawing.value_or(Drawing::InParts)});
+        }
+        return *display;
+    }
     std::unique_ptr<Session> session;
 };
 
@@ -72,6 +80,7 @@ void Driver::Start() {
 
     if (options.beforeStart) options.beforeStart(*this);
     if (options.location != 0) StartAtLocation(*this, options.location);
+    if (options.drawing) parts_->Screen();
     Step();
 }
 
@@ -110,6 +119,7 @@ void Driver::Step() {
     parts_->session->GetPlatform().WaitUntilIdle();
     Skip(1.0 / 60);
     parts_->session->GetGame().Step(kFrameSeconds);
+    if (parts_->options.drawing) Log::Guard([this] { parts_->display->Draw(); });
 }
 
 void Driver::Wait(double seconds) {
@@ -130,8 +140,16 @@ void Driver::Skip(double seconds) {
 
 void Driver::Shot(const std::filesystem::path& file) {
     CurrentSession();
-    if (!parts_->display) parts_->display = std::make_unique<Display>(Display::Options{.offscreen = true});
-    parts_->display->SaveScreenshot(file);
+    parts_->Screen().SaveScreenshot(file);
+}
+
+void Driver::SetDrawing(Drawing drawing) {
+    parts_->options.drawing = drawing;
+    parts_->Screen().SetDrawing(drawing);
+}
+
+Display::Counts Driver::Drawn() const {
+    return parts_->display ? parts_->display->Drawn() : Display::Counts{};
 }
 
 GameState Driver::State() const {

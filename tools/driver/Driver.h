@@ -4,12 +4,14 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "driver/GameState.h"
+#include "engine/backend/Display.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "launch/LaunchOptions.h"
@@ -43,6 +45,8 @@ struct DriverOptions : LaunchOptions {
     int location = 0;
     /// Whether the log also goes to standard error.
     bool echoLog = false;
+    /// If set, every frame that changes is drawn so, as in a window; otherwise only screenshots are drawn.
+    std::optional<Drawing> drawing;
     /// Runs before the first frame of each start: the time to plan faults for the start-up.
     std::function<void(Driver&)> beforeStart;
 };
@@ -104,6 +108,10 @@ public:
 
     /// Writes the screen as a PNG.
     void Shot(const std::filesystem::path& file);
+    /// Draws every frame from now on, so.
+    void SetDrawing(Drawing drawing);
+    /// The frames drawn so far, over all starts.
+    Display::Counts Drawn() const;
     GameState State() const;
     std::vector<Node> Tree() const;
     /// The last active object with this path, or none.

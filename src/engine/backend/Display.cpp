@@ -1,5 +1,13 @@
 #include "engine/backend/Display.h"
 
+#include <fmt/format.h>
+#include <malloc.h>
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <span>
+
 #include "engine/backend/Codec.h"
 #include "engine/backend/Painter.h"
 #include "engine/backend/Sdl.h"
@@ -13,6 +21,12 @@ namespace {
 constexpr int kLeastWidth = 480;
 constexpr int kLeastHeight = 270;
 constexpr const char* kNoDisplay = "There is no display to open a window on";
+/// Beyond this share of the screen, drawing in parts and then showing the kept picture would cost more than
+/// drawing all of it straight to the screen.
+constexpr double kMostShareInParts = 0.6;
+/// The software renderer makes room for each frame's work and frees it again; handed back to the system at
+/// once, every page of it faulted in afresh in the next frame, which took a third of a frame drawn in parts.
+constexpr int kKeptFreeBytes = 32 << 20;
 
 bool IsSet(const char* variable) {
     const char* value = SDL_getenv(variable);
@@ -67,22 +81,88 @@ Sdl::Owned<SDL_Renderer> NewRenderer(SDL_Window& window, const Display::Options&
     return Sdl::Own(SDL_CreateRenderer(&window, -1, flags), "Cannot draw in the window");
 }
 
-/// Draws into a texture for as long as it lives.
-class RenderTarget {
+/// Draws into a texture for as long as it lives, instead of the screen.
+class DrawingInto {
 public:
-    RenderTarget(SDL_Renderer& renderer, int width, int height)
-        : renderer_(renderer),
-          texture_(Sdl::Own(
-              SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height),
-              "Cannot make room for a screenshot")) {
-        if (SDL_SetRenderTarget(&renderer, texture_.get()) != 0) Sdl::Fail("Cannot draw a screenshot");
+    DrawingInto(SDL_Renderer& renderer, SDL_Texture& texture) : renderer_(renderer) {
+        if (SDL_SetRenderTarget(&renderer, &texture) != 0) Sdl::Fail("Cannot draw aside");
     }
-    ~RenderTarget() { SDL_SetRenderTarget(&renderer_, nullptr); }
+    DrawingInto(const DrawingInto&) = delete;
+    DrawingInto& operator=(const DrawingInto&) = delete;
+    ~DrawingInto() { SDL_SetRenderTarget(&renderer_, nullptr); }
 
 private:
     SDL_Renderer& renderer_;
+};
+
+/// A texture of its own to draw into, for as long as it lives.
+class RenderTarget {
+public:
+    RenderTarget(SDL_Renderer& renderer, int width, int height)
+        : texture_(Sdl::Own(
+              SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height),
+              "Cannot make room for a screenshot")),
+          drawing_(renderer, *texture_) {}
+
+private:
+    Sdl::Owned<SDL_Texture> texture_;
+    DrawingInto drawing_;
+};
+
+/// The kept picture of the screen, which frames drawn in parts add to.
+class Canvas {
+public:
+    Canvas(SDL_Renderer& renderer, int width, int height)
+        : width_(width),
+          height_(height),
+          texture_(Sdl::Own(
+              SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height),
+              "Cannot make room for the picture of the screen")) {
+        // Shown pixel for pixel, and as it is.
+        SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeNearest);
+        SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_NONE);
+    }
+
+    bool Fits(int width, int height) const { return width == width_ && height == height_; }
+    SDL_Texture& Texture() const { return *texture_; }
+
+    void ShowOn(SDL_Renderer& renderer) const {
+        const SDL_Rect whole{0, 0, width_, height_};
+        SDL_RenderCopy(&renderer, texture_.get(), &whole, &whole);
+    }
+
+private:
+    int width_;
+    int height_;
     Sdl::Owned<SDL_Texture> texture_;
 };
+
+Bitmap ReadPixels(SDL_Renderer& renderer, int width, int height) {
+    Bitmap picture(width, height);
+    if (SDL_RenderReadPixels(&renderer, nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),
+                             Sdl::Pitch(picture)) != 0) {
+        Sdl::Fail("Cannot read the screen");
+    }
+    return picture;
+}
+
+/// A report of where they differ, or nothing if they do not.
+std::optional<std::string> Differences(const Bitmap& inParts, const Bitmap& whole) {
+    const std::span<const Pixel> ours = inParts.pixels, theirs = whole.pixels;
+    if (std::memcmp(ours.data(), theirs.data(), ours.size_bytes()) == 0) return std::nullopt;
+    long differing = 0;
+    std::size_t first = ours.size();
+    for (std::size_t i = 0; i < ours.size(); ++i) {
+        if (std::memcmp(&ours[i], &theirs[i], sizeof(Pixel)) == 0) continue;
+        ++differing;
+        first = std::min(first, i);
+    }
+    const auto width = static_cast<std::size_t>(inParts.width);
+    return fmt::format(
+        "{} pixels of a {} x {} frame drawn in parts differ from the same drawn whole, the first "
+        "at ({}, {})",
+        differing, inParts.width, inParts.height, first % width, first / width);
+}
 
 /// At the sprite's design size, since the system does not scale a cursor with the window.
 Sdl::Owned<SDL_Cursor> MakeCursor(const Sprite& sprite) {
@@ -106,13 +186,18 @@ struct Display::Parts {
           window(OpenWindow(options)),
           renderer(NewRenderer(*window, options)),
           painter(*renderer),
-          offscreen(options.offscreen) {
+          offscreen(options.offscreen),
+          drawing(options.drawing) {
         SDL_AddEventWatch(Watch, this);
     }
     ~Parts() { SDL_DelEventWatch(Watch, this); }
 
     static int Watch(void* parts, SDL_Event* event) {
-        if (event->type == SDL_WINDOWEVENT) static_cast<Parts*>(parts)->stale = true;
+        auto& self = *static_cast<Parts*>(parts);
+        if (event->type == SDL_WINDOWEVENT) self.stale = true;
+        // The kept picture is gone with them, and with a device so are all the others.
+        if (event->type == SDL_RENDER_TARGETS_RESET) self.lostCanvas = true;
+        if (event->type == SDL_RENDER_DEVICE_RESET) self.lostDevice = true;
         return 0;
     }
 
@@ -125,20 +210,91 @@ struct Display::Parts {
         cursor = std::move(made);
     }
 
+    /// Draws `shown` into the canvas, or, if `mayGoStraight` and most of it is to be drawn anyway, straight
+    /// to the screen. Returns false if nothing needed drawing.
+    bool Render(bool mayGoStraight) {
+        const int width = static_cast<int>(shown.screenSize.x), height = static_cast<int>(shown.screenSize.y);
+        ForgetWhatIsLost(width, height);
+        const bool whole = painter.BeginFrame(shown) || !canvas || std::exchange(lostCanvas, false);
+        const std::vector<PixelBox>& boxes = damage.Find(shown);
+        long area = 0;
+        for (const PixelBox& box : boxes) area += box.Area();
+
+        straight = drawing == Drawing::InParts && mayGoStraight &&
+                   static_cast<double>(area) > kMostShareInParts * width * height;
+        const bool drawn = straight || whole || !boxes.empty();
+        if (straight) {
+            painter.Paint(shown);
+            // The canvas stays behind, and is drawn whole when next drawn into.
+            lostCanvas = true;
+            ++counts.whole;
+        } else if (drawn) {
+            PaintIntoCanvas(whole ? std::span<const PixelBox>() : boxes, width, height);
+        }
+        painter.EndFrame();
+        return drawn;
+    }
+
+    void ForgetWhatIsLost(int width, int height) {
+        if (std::exchange(lostDevice, false)) {
+            painter.Forget();
+            canvas.reset();
+            aside.reset();
+        }
+        if (canvas && !canvas->Fits(width, height)) canvas.reset();
+    }
+
+    /// All of it when there are no boxes.
+    void PaintIntoCanvas(std::span<const PixelBox> boxes, int width, int height) {
+        if (!canvas) canvas.emplace(*renderer, width, height);
+        const DrawingInto into(*renderer, canvas->Texture());
+        if (boxes.empty()) painter.Paint(shown);
+        for (const PixelBox& box : boxes) painter.Paint(shown, box);
+        if (drawing == Drawing::CheckedInParts) CheckAgainstWhole(width, height);
+        ++counts.inParts;
+    }
+
+    void CheckAgainstWhole(int width, int height) {
+        const Bitmap inParts = ReadPixels(*renderer, width, height);
+        if (!aside || !aside->Fits(width, height)) aside.emplace(*renderer, width, height);
+        const DrawingInto into(*renderer, aside->Texture());
+        painter.Paint(shown);
+        ++counts.checked;
+        if (const auto report = Differences(inParts, ReadPixels(*renderer, width, height)))
+            Log::Write(Severity::Error,
+                       fmt::format("{}, in frame {}", *report, counts.inParts + counts.whole));
+    }
+
+    void Show() {
+        if (!straight) canvas->ShowOn(*renderer);
+        SDL_RenderPresent(renderer.get());
+    }
+
     VideoSystem video;
     Sdl::Owned<SDL_Window> window;
     Sdl::Owned<SDL_Renderer> renderer;
     Painter painter;
     bool offscreen;
+    Drawing drawing;
     FrameBuilder builder;
     DrawList next;
     DrawList shown;
+    Damage damage;
+    std::optional<Canvas> canvas;
+    /// Where the check draws the whole.
+    std::optional<Canvas> aside;
+    Counts counts;
+    /// Whether the last frame went straight to the screen, leaving the canvas behind.
+    bool straight = false;
     bool stale = true;
+    bool lostCanvas = false;
+    bool lostDevice = false;
     Sprite cursorSprite;
     Sdl::Owned<SDL_Cursor> cursor;
 };
 
 Display::Display(const Options& options) : parts_(std::make_unique<Parts>(options)) {
+    mallopt(M_TRIM_THRESHOLD, kKeptFreeBytes);
     SDL_SetWindowMinimumSize(parts_->window.get(), std::min(kLeastWidth, options.width),
                              std::min(kLeastHeight, options.height));
 }
@@ -155,14 +311,26 @@ bool Display::Draw() {
     if (!parts.stale && parts.next == parts.shown) return false;
 
     std::swap(parts.next, parts.shown);
-    parts.painter.Paint(parts.shown);
+    const bool exposed = std::exchange(parts.stale, false);
+    if (parts.drawing == Drawing::Whole) {
+        parts.painter.BeginFrame(parts.shown);
+        parts.painter.Paint(parts.shown);
+        parts.painter.EndFrame();
+        ++parts.counts.whole;
+        parts.stale = parts.painter.IsRemaking();
+        SDL_RenderPresent(parts.renderer.get());
+        return true;
+    }
+    const bool drew = parts.Render(true);
     parts.stale = parts.painter.IsRemaking();
-    SDL_RenderPresent(parts.renderer.get());
+    if (!drew && !exposed) return false;
+    parts.Show();
     return true;
 }
 
 void Display::Invalidate() {
     parts_->stale = true;
+    parts_->damage.Forget();
 }
 
 Bitmap Display::Capture() {
@@ -170,16 +338,21 @@ Bitmap Display::Capture() {
     parts.builder.Build(parts.next);
     const int width = static_cast<int>(parts.next.screenSize.x),
               height = static_cast<int>(parts.next.screenSize.y);
-
-    const RenderTarget target(*parts.renderer, width, height);
-    parts.painter.Paint(parts.next);
-    // Made only now, since the frame may have needed room for new pictures.
-    Bitmap picture(width, height);
-    if (SDL_RenderReadPixels(parts.renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),
-                             Sdl::Pitch(picture)) != 0) {
-        Sdl::Fail("Cannot read the screen");
+    if (parts.drawing == Drawing::Whole) {
+        const RenderTarget target(*parts.renderer, width, height);
+        parts.painter.BeginFrame(parts.next);
+        parts.painter.Paint(parts.next);
+        parts.painter.EndFrame();
+        // Made only now, since the frame may have needed room for new pictures.
+        return ReadPixels(*parts.renderer, width, height);
     }
-    return picture;
+
+    std::swap(parts.next, parts.shown);
+    // Drawn into the canvas, which the window has yet to show.
+    parts.Render(false);
+    parts.stale = true;
+    const DrawingInto canvas(*parts.renderer, parts.canvas->Texture());
+    return ReadPixels(*parts.renderer, width, height);
 }
 
 void Display::SaveScreenshot(const std::filesystem::path& file) {
@@ -210,6 +383,14 @@ void Display::SetIcon(const Sprite& icon) {
     if (!icon) return;
     Bitmap pixels = icon.Describe().texture.Pixels();
     SDL_SetWindowIcon(parts_->window.get(), Sdl::SurfaceOver(pixels).get());
+}
+
+void Display::SetDrawing(Drawing drawing) {
+    parts_->drawing = drawing;
+}
+
+const Display::Counts& Display::Drawn() const {
+    return parts_->counts;
 }
 
 void Display::ShowProblem(const std::string& text) {

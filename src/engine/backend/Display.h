@@ -22,6 +22,16 @@ public:
     ~VideoSystem();
 };
 
+/// How a frame that changes is drawn.
+enum class Drawing {
+    /// Only where it differs from the frame before, into a kept picture of the screen, which is then shown.
+    InParts,
+    /// All of it, straight to the screen.
+    Whole,
+    /// In parts, and also whole aside, for every frame; an error is logged where the two differ at all.
+    CheckedInParts,
+};
+
 /// The window, which shows the current world. It may outlive that world and go on to show another.
 class Display {
 public:
@@ -32,6 +42,14 @@ public:
         bool fullscreen = false;
         /// For screenshots: needs no display, and takes its size from the camera.
         bool offscreen = false;
+        Drawing drawing = Drawing::InParts;
+    };
+    /// How many frames have been drawn each way.
+    struct Counts {
+        long inParts = 0;
+        long whole = 0;
+        /// Of those drawn in parts, how many were drawn whole too and compared.
+        long checked = 0;
     };
 
     /// Throws, with one line for the player, when there is no display.
@@ -41,10 +59,10 @@ public:
     /// Shows the world as it is now, waiting for the monitor. Returns false at once, having drawn nothing,
     /// when the picture is the same as the last or the window cannot be seen; the caller should then sleep.
     bool Draw();
-    /// Makes the next `Draw` draw. Exposure and resizing are noticed without it.
+    /// Makes the next `Draw` draw, all of it. Exposure and resizing are noticed without it.
     void Invalidate();
 
-    /// Draws the world and reads the picture back.
+    /// Draws the world and reads the picture back: the picture that the window shows next.
     Bitmap Capture();
     /// As a PNG. Throws when the file cannot be written.
     void SaveScreenshot(const std::filesystem::path& file);
@@ -60,6 +78,10 @@ public:
     void SetIcon(const Sprite& icon);
     /// A message box over the window, for a game that cannot go on; returns once the player has read it.
     void ShowProblem(const std::string& text);
+
+    /// From the next frame on.
+    void SetDrawing(Drawing drawing);
+    const Counts& Drawn() const;
 
 private:
     struct Parts;

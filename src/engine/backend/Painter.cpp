@@ -24,42 +24,63 @@ SDL_BlendMode BlendFor(Material material, bool opaqueTexture, std::span<const Ve
 
 }  // namespace
 
+bool Painter::BeginFrame(const DrawList& list) {
+    // A new screen brings many pictures at once.
+    textures_.BeginFrame(list);
+    return textures_.TakeRemade();
+}
+
 void Painter::Paint(const DrawList& list) {
     const SDL_Color background = ToBytes(list.background);
     SDL_SetRenderDrawColor(&renderer_, background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(&renderer_);
+    PaintQuads(list, nullptr);
+}
 
-    // A new screen brings many pictures at once.
-    textures_.BeginFrame(list);
+void Painter::Paint(const DrawList& list, const PixelBox& box) {
+    const SDL_Rect clip{box.left, box.top, box.Width(), box.Height()};
+    SDL_RenderSetClipRect(&renderer_, &clip);
+    // A clear would ignore the clip.
+    const SDL_Color background = ToBytes(list.background);
+    SDL_SetRenderDrawColor(&renderer_, background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
+    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(&renderer_, &clip);
+    PaintQuads(list, &box);
+    SDL_RenderSetClipRect(&renderer_, nullptr);
+}
 
+void Painter::PaintQuads(const DrawList& list, const PixelBox* box) {
     std::span<const Vertex> rest = list.vertices;
     for (const DrawList::Run& run : list.runs) {
-        PaintRun(run, rest.first(run.vertexCount));
+        PaintRun(run, rest.first(run.vertexCount), box);
         rest = rest.subspan(run.vertexCount);
     }
     Flush();
-    for (const Overlay::Batch& batch : list.overlay) PaintOverlay(batch);
-    textures_.Trim();
+    for (const Overlay::Batch& batch : list.overlay) PaintOverlay(batch, box);
 }
 
-void Painter::PaintRun(const DrawList::Run& run, std::span<const Vertex> vertices) {
+void Painter::PaintRun(const DrawList::Run& run, std::span<const Vertex> vertices, const PixelBox* box) {
     const auto placement = textures_.Place(run.texture, {.greyed = run.material == Material::Greyed,
                                                          .halvings = run.halvings,
                                                          .texelsPerPixel = run.texelsPerPixel});
-    AddVertices(vertices, placement, BlendFor(run.material, placement.opaque, vertices));
-    for (std::size_t quad = vertices_.size() - vertices.size(); quad < vertices_.size();
-         quad += kQuadCorners) {
-        for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(static_cast<int>(quad) + corner);
+    // Of the whole run, so that a quad blends alike however much of the screen is painted.
+    const SDL_BlendMode blend = BlendFor(run.material, placement.opaque, vertices);
+    for (std::size_t quad = 0; quad < vertices.size(); quad += kQuadCorners) {
+        const std::span<const Vertex> corners = vertices.subspan(quad, kQuadCorners);
+        if (box && !BoxAround(corners).Overlaps(*box)) continue;
+        AddVertices(corners, placement, blend);
+        const int first = static_cast<int>(vertices_.size() - kQuadCorners);
+        for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + corner);
     }
 }
 
-void Painter::PaintOverlay(const Overlay::Batch& batch) {
-    const auto whole = [](float pixels) { return static_cast<int>(std::lround(pixels)); };
-    const Vec2 size = batch.clip.Size();
-    const SDL_Rect clip{whole(batch.clip.min.x), whole(batch.clip.min.y), whole(size.x), whole(size.y)};
-    if (SDL_RectEmpty(&clip)) return;
+void Painter::PaintOverlay(const Overlay::Batch& batch, const PixelBox* box) {
+    PixelBox clip = ClipOf(batch);
+    if (box) clip = clip.Within(*box);
+    if (clip.IsEmpty()) return;
 
-    SDL_RenderSetClipRect(&renderer_, &clip);
+    const SDL_Rect rect{clip.left, clip.top, clip.Width(), clip.Height()};
+    SDL_RenderSetClipRect(&renderer_, &rect);
     AddVertices(batch.vertices, textures_.Place(batch.texture, {}), SDL_BLENDMODE_BLEND);
     indices_ = batch.indices;
     Flush();

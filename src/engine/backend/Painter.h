@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/backend/TextureCache.h"
+#include "engine/drawing/Damage.h"
 #include "engine/drawing/DrawList.h"
 
 namespace VEY {
@@ -13,13 +14,24 @@ class Painter {
 public:
     explicit Painter(SDL_Renderer& renderer) : renderer_(renderer), textures_(renderer) {}
 
+    /// Call it first in each frame, with the frame's list. True if a picture that an earlier frame drew has
+    /// since been made again, so that nothing drawn before can be kept.
+    bool BeginFrame(const DrawList& list);
+    /// All of the list, which may be painted more than once in a frame.
     void Paint(const DrawList& list);
+    /// Only what lies in `box`, over the background there; the same pixels as painting all of it.
+    void Paint(const DrawList& list, const PixelBox& box);
+    /// Call it once the frame is drawn.
+    void EndFrame() { textures_.Trim(); }
+    /// Forgets every picture, for a renderer that has lost them.
+    void Forget() { textures_.Clear(); }
     /// True if the list should be painted again soon, for a picture that is being made again.
     bool IsRemaking() const { return textures_.IsRemaking(); }
 
 private:
-    void PaintRun(const DrawList::Run& run, std::span<const Vertex> vertices);
-    void PaintOverlay(const Overlay::Batch& batch);
+    void PaintQuads(const DrawList& list, const PixelBox* box);
+    void PaintRun(const DrawList::Run& run, std::span<const Vertex> vertices, const PixelBox* box);
+    void PaintOverlay(const Overlay::Batch& batch, const PixelBox* box);
     /// Adds to the batch, after sending what it holds if that is drawn differently.
     void AddVertices(std::span<const Vertex> vertices, const TextureCache::Placement& placement,
                      SDL_BlendMode blend);

@@ -149,6 +149,7 @@ bool TextureCache::Expect(const Texture& texture, const Form& form) {
         return false;
     }
     found = Make(texture, form);
+    remade_ = true;
     return true;
 }
 
@@ -158,6 +159,7 @@ void TextureCache::SwapInShrunk(Entry& entry) {
     shrunk.usedThisFrame = entry.usedThisFrame;
     shrunk.lastUseTicks = entry.lastUseTicks;
     entry = std::move(shrunk);
+    remade_ = true;
 }
 
 void TextureCache::ReleaseIdle(std::size_t keptBytes) {
@@ -180,8 +182,10 @@ void TextureCache::Trim() {
     // What is still wanted of the oldest page is simply packed again when it is next drawn.
     for (; pages_.size() > kMostPages; pages_.pop_front()) {
         const SDL_Texture* oldest = pages_.front().texture.get();
-        std::erase_if(entries_,
-                      [oldest](const auto& entry) { return entry.second.placement.texture == oldest; });
+        remade_ = std::erase_if(
+                      entries_,
+                      [oldest](const auto& entry) { return entry.second.placement.texture == oldest; }) > 0 ||
+                  remade_;
     }
 
     const Uint64 now = SDL_GetTicks64();
@@ -191,6 +195,14 @@ void TextureCache::Trim() {
     std::erase_if(entries_, [now](const auto& entry) {
         return entry.second.ownTexture && now - entry.second.lastUseTicks > kIdleTicksBeforeRelease;
     });
+}
+
+void TextureCache::Clear() {
+    entries_.clear();
+    pages_.clear();
+    frameShares_.clear();
+    remaking_ = false;
+    remade_ = true;
 }
 
 TextureCache::Entry TextureCache::Upload(const Bitmap& bitmap) {

@@ -3,6 +3,7 @@
 #include <deque>
 #include <future>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/backend/Sdl.h"
 #include "engine/drawing/DrawList.h"
@@ -43,6 +44,11 @@ public:
     Placement Place(const Texture& texture, const Use& use);
     /// Call it between frames.
     void Trim();
+    /// True once after a picture that was drawn has been made again or moved, since what was drawn of it
+    /// then differs from what would be drawn now.
+    bool TakeRemade() { return std::exchange(remade_, false); }
+    /// Forgets every picture, for a renderer that has lost them.
+    void Clear();
     /// True while a picture is being made again aside, for a later frame to swap in.
     bool IsRemaking() const { return remaking_; }
 
@@ -88,6 +94,7 @@ private:
     /// The largest share that this frame draws of each large picture whose whole it does not draw.
     std::unordered_map<std::uint64_t, int> frameShares_;
     bool remaking_ = false;
+    bool remade_ = false;
 };
 
 }  // namespace VEY

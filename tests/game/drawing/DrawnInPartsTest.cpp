@@ -1,0 +1,101 @@
+#include "game/map/MapTest.h"
+#include "game/rewards/RewardTest.h"
+
+namespace VEY::Brackwell {
+namespace {
+
+using namespace Features;
+using Type = GameRewardType;
+
+/// Draws every frame that changes in parts and whole, and fails, by the error that the display logs, on any
+/// pixel where the two differ.
+template <class Base>
+class DrawnInParts : public Base {
+protected:
+    DrawnInParts() { this->options.drawing = Drawing::CheckedInParts; }
+
+    void TearDown() override {
+        if (this->driver) {
+            // Frames that are not compared would prove nothing.
+            EXPECT_GT(this->driver->Drawn().checked, kFewestFrames);
+        }
+        Base::TearDown();
+    }
+
+    void Resize(int width, int height) {
+        this->driver->Resize(width, height);
+        this->Wait(0.5);
+    }
+
+    static constexpr long kFewestFrames = 200;
+};
+
+using MapInParts = DrawnInParts<MapTest>;
+using LevelInParts = DrawnInParts<RewardTest>;
+
+TEST_F(MapInParts, TheIntroTheBookItsPagesAndTheVeilAtEverySize) {
+    OpenIntro();
+    Controller().SetHelpShown(SettingsIds::HelpHowToPlay);
+    Wait(2);
+    Resize(1024, 768);
+    Wait(1);
+    Tap("PlayButton");
+    WaitForStatus("Map");
+    Wait(kWalkSeconds);
+    TapAndSettle("NextPageButton");
+    Resize(2340, 1080);
+    TapAndSettle("PreviousPageButton");
+    Resize(1280, 720);
+    TapAndSettle("ContentButtonLeft");
+    Wait(1);
+    TapAndSettle("ContentEpisode_1");
+    // The veil drifts over a map left alone, after a while that is drawn in parts but not compared, since
+    // what goes wrong meanwhile stays in the kept picture.
+    driver->SetDrawing(Drawing::InParts);
+    WaitUntil([this] { return Has("MagicVeil"); }, 60);
+    driver->SetDrawing(Drawing::CheckedInParts);
+    Wait(2);
+    TapAndSettle("CollectionsButton");
+    Wait(3);
+}
+
+TEST_F(LevelInParts, FeaturesBoostersTheTornadoTooltipsAndTheEnd) {
+    level.AddCards({kFits, kStays});
+    for (const LoadedFeatureData2& feature : {Locks(3), Roses(1), Leaves(), Bomb(5), Frog(3)})
+        level.AddCard(kStays, {feature});
+    level.Cover(7, 3);
+    DealWithBoosters(2);
+    Resize(2340, 1080);
+    PlayCard(1);
+    Tap(ButtonOf(Type::PlaceJoker));
+    Settle();
+    Tap(ButtonOf(Type::Tornado));
+    Wait(0.7);
+    Resize(1024, 768);
+    WaitUntil([] { return !GameRewardScript::IsTornadoPlaying(); });
+    Settle();
+    Resize(1280, 720);
+    Wait(3);
+}
+
+TEST_F(LevelInParts, TheDebugWindowAndTheWindowsThatSlideInAndOut) {
+    options.dev = true;
+    Start("GamePlay", 131);
+    WaitUntil([] { return ReadLevel() && Level().ready && ReadWindows().empty(); });
+    Tap("Goal");
+    Wait(1);
+    Tap("DebugWindow/Toggle");
+    Wait(0.5);
+    Resize(1024, 768);
+    for (int i = 0; i < 3; ++i) Tap("DebugWindow/AddScore");
+    Tap("DebugWindow/Win");
+    WaitForWindow("WindowLevelCompleted");
+    Resize(2340, 1080);
+    Tap("DebugWindow/Toggle");
+    Wait(1);
+    Tap("WindowLevelCompleted/NextLvlButton");
+    Wait(3);
+}
+
+}  // namespace
+}  // namespace VEY::Brackwell
