@@ -1,6 +1,8 @@
 #include "engine/backend/Painter.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/drawing/Mesh.h"
 
@@ -22,6 +24,29 @@ SDL_BlendMode BlendFor(Material material, bool opaqueTexture, std::span<const Ve
     return covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
 }
 
+/// Whether the quad is an upright rectangle over every pixel centre of the box. It is drawn as the two
+/// triangles that share the diagonal from its first corner to its third, so those must be opposite.
+bool SpansAll(std::span<const Vertex> corners, const PixelBox& box) {
+    float left = corners[0].position.x, right = left, top = corners[0].position.y, bottom = top;
+    for (const Vertex& corner : corners) {
+        left = std::min(left, corner.position.x);
+        right = std::max(right, corner.position.x);
+        top = std::min(top, corner.position.y);
+        bottom = std::max(bottom, corner.position.y);
+    }
+    // Numbered so that opposite corners add up to 3; -1 for a corner that lies on no side's end.
+    const auto numberOf = [&](const Vertex& corner) {
+        const Vec2 at = corner.position;
+        if ((at.x != left && at.x != right) || (at.y != top && at.y != bottom)) return -1;
+        return (at.x == left ? 0 : 1) + (at.y == top ? 0 : 2);
+    };
+    const bool isRectangle = left < right && top < bottom && numberOf(corners[0]) >= 0 &&
+                             numberOf(corners[1]) >= 0 && numberOf(corners[0]) + numberOf(corners[2]) == 3 &&
+                             numberOf(corners[1]) + numberOf(corners[3]) == 3;
+    return isRectangle && left <= static_cast<float>(box.left) && top <= static_cast<float>(box.top) &&
+           right >= static_cast<float>(box.right) && bottom >= static_cast<float>(box.bottom);
+}
+
 }  // namespace
 
 bool Painter::BeginFrame(const DrawList& list) {
@@ -34,38 +59,69 @@ void Painter::Paint(const DrawList& list) {
     const SDL_Color background = ToBytes(list.background);
     SDL_SetRenderDrawColor(&renderer_, background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(&renderer_);
-    PaintQuads(list, nullptr);
+    PaintQuads(list, nullptr, {});
 }
 
 void Painter::Paint(const DrawList& list, const PixelBox& box) {
     const SDL_Rect clip{box.left, box.top, box.Width(), box.Height()};
     SDL_RenderSetClipRect(&renderer_, &clip);
-    // A clear would ignore the clip.
-    const SDL_Color background = ToBytes(list.background);
-    SDL_SetRenderDrawColor(&renderer_, background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
-    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRect(&renderer_, &clip);
-    PaintQuads(list, &box);
+    const QuadPlace start = TopmostCover(list, box);
+    if (!start.covered) {
+        // A clear would ignore the clip.
+        const SDL_Color background = ToBytes(list.background);
+        SDL_SetRenderDrawColor(&renderer_, background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
+        SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(&renderer_, &clip);
+    }
+    PaintQuads(list, &box, start);
     SDL_RenderSetClipRect(&renderer_, nullptr);
 }
 
-void Painter::PaintQuads(const DrawList& list, const PixelBox* box) {
+Painter::QuadPlace Painter::TopmostCover(const DrawList& list, const PixelBox& box) {
+    QuadPlace cover;
     std::span<const Vertex> rest = list.vertices;
-    for (const DrawList::Run& run : list.runs) {
-        PaintRun(run, rest.first(run.vertexCount), box);
-        rest = rest.subspan(run.vertexCount);
+    for (std::size_t run = 0; run < list.runs.size(); ++run) {
+        const std::span<const Vertex> vertices = rest.first(list.runs[run].vertexCount);
+        rest = rest.subspan(vertices.size());
+        std::optional<bool> hidesWhatIsBeneath;
+        for (std::size_t quad = 0; quad < vertices.size(); quad += kQuadCorners) {
+            if (!SpansAll(vertices.subspan(quad, kQuadCorners), box)) continue;
+            if (!hidesWhatIsBeneath)
+                hidesWhatIsBeneath = BlendOf(list.runs[run], vertices) == SDL_BLENDMODE_NONE;
+            if (*hidesWhatIsBeneath) cover = {.run = run, .quad = quad, .covered = true};
+        }
+    }
+    return cover;
+}
+
+void Painter::PaintQuads(const DrawList& list, const PixelBox* box, QuadPlace start) {
+    std::span<const Vertex> rest = list.vertices;
+    for (std::size_t run = 0; run < list.runs.size(); ++run) {
+        const std::span<const Vertex> vertices = rest.first(list.runs[run].vertexCount);
+        rest = rest.subspan(vertices.size());
+        if (run < start.run) continue;
+        PaintRun(list.runs[run], vertices, box, run == start.run ? start.quad : 0);
     }
     Flush();
     for (const Overlay::Batch& batch : list.overlay) PaintOverlay(batch, box);
 }
 
-void Painter::PaintRun(const DrawList::Run& run, std::span<const Vertex> vertices, const PixelBox* box) {
-    const auto placement = textures_.Place(run.texture, {.greyed = run.material == Material::Greyed,
-                                                         .halvings = run.halvings,
-                                                         .texelsPerPixel = run.texelsPerPixel});
+TextureCache::Placement Painter::Place(const DrawList::Run& run) {
+    return textures_.Place(run.texture, {.greyed = run.material == Material::Greyed,
+                                         .halvings = run.halvings,
+                                         .texelsPerPixel = run.texelsPerPixel});
+}
+
+SDL_BlendMode Painter::BlendOf(const DrawList::Run& run, std::span<const Vertex> vertices) {
     // Of the whole run, so that a quad blends alike however much of the screen is painted.
+    return BlendFor(run.material, Place(run).opaque, vertices);
+}
+
+void Painter::PaintRun(const DrawList::Run& run, std::span<const Vertex> vertices, const PixelBox* box,
+                       std::size_t firstQuad) {
+    const auto placement = Place(run);
     const SDL_BlendMode blend = BlendFor(run.material, placement.opaque, vertices);
-    for (std::size_t quad = 0; quad < vertices.size(); quad += kQuadCorners) {
+    for (std::size_t quad = firstQuad; quad < vertices.size(); quad += kQuadCorners) {
         const std::span<const Vertex> corners = vertices.subspan(quad, kQuadCorners);
         if (box && !BoxAround(corners).Overlaps(*box)) continue;
         AddVertices(corners, placement, blend);

@@ -29,8 +29,21 @@ public:
     bool IsRemaking() const { return textures_.IsRemaking(); }
 
 private:
-    void PaintQuads(const DrawList& list, const PixelBox* box);
-    void PaintRun(const DrawList::Run& run, std::span<const Vertex> vertices, const PixelBox* box);
+    /// A quad's place in a draw list: its run, and its first vertex within the run.
+    struct QuadPlace {
+        std::size_t run = 0;
+        std::size_t quad = 0;
+        /// Whether that quad hides all of the box, so that nothing beneath it need be painted.
+        bool covered = false;
+    };
+
+    /// The last quad that paints every pixel of the box without blending, or the first of the list.
+    QuadPlace TopmostCover(const DrawList& list, const PixelBox& box);
+    void PaintQuads(const DrawList& list, const PixelBox* box, QuadPlace start);
+    TextureCache::Placement Place(const DrawList::Run& run);
+    SDL_BlendMode BlendOf(const DrawList::Run& run, std::span<const Vertex> vertices);
+    void PaintRun(const DrawList::Run& run, std::span<const Vertex> vertices, const PixelBox* box,
+                  std::size_t firstQuad);
     void PaintOverlay(const Overlay::Batch& batch, const PixelBox* box);
     /// Adds to the batch, after sending what it holds if that is drawn differently.
     void AddVertices(std::span<const Vertex> vertices, const TextureCache::Placement& placement,
