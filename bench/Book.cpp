@@ -78,7 +78,9 @@ private:
 
     TempFolder data_;
     Driver driver_;
-    Display display_{{.offscreen = true}};
+    // Drawn whole: in parts, the frames between turns cost far less, so that their median no longer measures
+    // how even the paging is. Drawing in parts has subjects of its own.
+    Display display_{{.offscreen = true, .drawing = Drawing::Whole}};
 };
 
 double WorstFrameOverMedian() {

@@ -75,7 +75,8 @@ void LevelRun::MakeMove() {
 }
 
 double LevelRun::OwnWorkOverDrawing(int frames, const std::function<void(int)>& act) {
-    Display display({.offscreen = true});
+    // Each frame drawn whole is the yardstick of the machine's drawing, as it always was.
+    Display display({.offscreen = true, .drawing = Drawing::Whole});
     FrameBuilder builder;
     DrawList list;
     std::vector<double> ratios;
