@@ -182,10 +182,10 @@ void TextureCache::Trim() {
     // What is still wanted of the oldest page is simply packed again when it is next drawn.
     for (; pages_.size() > kMostPages; pages_.pop_front()) {
         const SDL_Texture* oldest = pages_.front().texture.get();
-        remade_ = std::erase_if(
-                      entries_,
-                      [oldest](const auto& entry) { return entry.second.placement.texture == oldest; }) > 0 ||
-                  remade_;
+        const auto onOldest = [oldest](const auto& entry) {
+            return entry.second.placement.texture == oldest;
+        };
+        if (std::erase_if(entries_, onOldest) > 0) remade_ = true;
     }
 
     const Uint64 now = SDL_GetTicks64();
