@@ -62,7 +62,7 @@ bool LevelLoader::LoadLevel(int locationId, bool preload) {
         return false;
     }
     Api::LogDebug("LoadLevel() episode: {}, location: {}, preload: {}", episode->Id, locationId,
-                  preload ? "True" : "False");
+                  Api::Flag(preload));
     ClearLevelData();
 
     const EpisodeData* episodeData = GameControllerScript::Inst->GetEpisodeData(episode->Id);

@@ -63,6 +63,8 @@ public:
     static void LogError(fmt::format_string<Args...> text, Args&&... args) {
         WriteError(fmt::vformat(text, fmt::make_format_args(args...)));
     }
+    /// A flag as the log writes it, which is how the server's readers of error reports expect it.
+    static constexpr std::string_view Flag(bool value) { return value ? "True" : "False"; }
     /// An error entry "name :: reason: log" that asks for no report.
     static void LogNamedError(std::string_view log, std::string_view name, std::string_view reason);
 

@@ -109,7 +109,7 @@ void Win(int score, int stars) {
     EventLogger::Inst->LogLocationFinish(location);
     progress.AddEventLocationCompleted(location, score, stars, false);
     if (stars >= kStarsForPrizes) window.EarnedRewards = GrantPrizes(location);
-    Api::LogDebug("completedFirstTime: {}", completedFirstTime ? "True" : "False");
+    Api::LogDebug("completedFirstTime: {}", Api::Flag(completedFirstTime));
     if (completedFirstTime) AnnounceFirstWin(location);
 
     AudioManager& audio = *AudioManager::Inst;

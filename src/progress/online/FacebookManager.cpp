@@ -48,7 +48,7 @@ Routine FacebookManager::InitFBMobile() {
 }
 
 void FacebookManager::FBLogin() {
-    Api::Log("FBLogin(), is logged in already? = {}", IsLoggedIn() ? "True" : "False");
+    Api::Log("FBLogin(), is logged in already? = {}", Api::Flag(IsLoggedIn()));
     if (IsLoggedIn()) {
         Api::LogDebug("FBLogin(), Already logged in, gettin user data and skipping login");
         return StartReadingUserData();
@@ -89,7 +89,7 @@ void FacebookManager::StartReadingUserData() {
 
 void FacebookManager::FBLogout() {
     Network().LogOut();
-    Api::Log("FBLogout, is logged in? = {}", IsLoggedIn() ? "True" : "False");
+    Api::Log("FBLogout, is logged in? = {}", Api::Flag(IsLoggedIn()));
     EventLogger::Inst->LogFBDisconnectButtonClicked();
     Screens::Tell(LangResources::Data().FBLogoutCompletedCaption,
                   LangResources::Data().FBLogoutCompletedText);

@@ -184,7 +184,7 @@ void SyncManager::LoadSyncData(std::int64_t userId) {
 }
 
 void SyncManager::SaveOrSyncData(bool initUserAfterSync) {
-    Api::LogDebug("SaveOrSyncData() initUserAfterSync: {}", initUserAfterSync ? "True" : "False");
+    Api::LogDebug("SaveOrSyncData() initUserAfterSync: {}", Api::Flag(initUserAfterSync));
     // Also for a player who is signed in, whose request may have long to wait.
     SaveSyncData();
     if (FacebookManager::Inst->IsLoggedIn()) return SyncProgress(initUserAfterSync);
@@ -193,8 +193,8 @@ void SyncManager::SaveOrSyncData(bool initUserAfterSync) {
 
 void SyncManager::SyncProgress(bool initUserAfterSync) {
     const bool loggedIn = FacebookManager::Inst->IsLoggedIn();
-    Api::LogDebug("SyncProgress() IsLoggedIn: {}, initUserAfterSync: {}", loggedIn ? "True" : "False",
-                  initUserAfterSync ? "True" : "False");
+    Api::LogDebug("SyncProgress() IsLoggedIn: {}, initUserAfterSync: {}", Api::Flag(loggedIn),
+                  Api::Flag(initUserAfterSync));
     if (!loggedIn) {
         Api::Log("SyncProgress() canceled, user is not logged in to facebook.");
         if (initUserAfterSync) Controller().InitUser();

@@ -53,7 +53,7 @@ void ProgressLoader::AddEventLocationCompleted(int locationId, int score, int st
         const std::optional<int> lastLocation = LastLocationOf(episode->Id);
         const bool isLastInEpisode = lastLocation == locationId;
         Api::LogDebug("AddEventLocationCompleted() isLastInEpisode: {}, episodeData.locations.Last().id: {}",
-                      isLastInEpisode ? "True" : "False", lastLocation.value_or(0));
+                      Api::Flag(isLastInEpisode), lastLocation.value_or(0));
         if (isLastInEpisode) CheckUnlockingEpisode(episode->Id + 1, false);
     }
     if (save) SaveLocationsState();

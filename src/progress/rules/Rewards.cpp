@@ -115,7 +115,7 @@ void ProgressLoader::AddCollectionItem(int collectionId, int itemId) {
     EventLogger::Inst->LogCollectionItemEarned(collectionId, itemId);
 
     const bool full = IsCollectionFull(collectionId);
-    Api::LogDebug("AddReward() Is colection full? {}", full ? "True" : "False");
+    Api::LogDebug("AddReward() Is colection full? {}", Api::Flag(full));
     progress.Status = full ? CollectionStatus::Completed : CollectionStatus::Incomplete;
     SyncManager::Inst->SetCollectionProgress(collectionId, progress);
     if (!full) return;

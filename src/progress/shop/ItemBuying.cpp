@@ -84,8 +84,8 @@ bool ProgressLoader::BuyUndo() {
     order.alreadyApplied = lastUndoPurchaseProcessed;
     order.level = PlayScript::Inst->Level();
     const bool started = StartItemBuy(order, *price);
-    Api::Log("BuyUndo() applyBeforeConfirm: {}, undoBuyStarted: {}", order.alreadyApplied ? "True" : "False",
-             started ? "True" : "False");
+    Api::Log("BuyUndo() applyBeforeConfirm: {}, undoBuyStarted: {}", Api::Flag(order.alreadyApplied),
+             Api::Flag(started));
     if (started && order.alreadyApplied) PlayScript::Inst->UndoAction();
     return started;
 }

@@ -76,7 +76,7 @@ void ProgressLoader::GrantBoosts(GameRewardType type, int amount) {
 }
 
 void ProgressLoader::GrantUndo(const ItemOrder& order) {
-    Api::Log("ItemBuyCourutine() Undo bought, alreadyApplied: {}", order.alreadyApplied ? "True" : "False");
+    Api::Log("ItemBuyCourutine() Undo bought, alreadyApplied: {}", Api::Flag(order.alreadyApplied));
     lastUndoPurchaseProcessed = true;
     if (!Controller().IsOnlineUser()) SaveUserState();
     EventLogger::Inst->LogUndoBuy(Controller().CurrentLocation(), /*freeUndo=*/false);

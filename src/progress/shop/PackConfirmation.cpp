@@ -65,7 +65,7 @@ Routine PackConfirmation::ProcessPurchaseCourutine(Platform::Purchase purchase, 
 Routine PackConfirmation::Attempt() {
     const std::string& productId = purchase_.product.id;
     Api::Log("ProcessPurchaseCourutine() handling purchase - item: {}, isPurchaseRetry: {}", productId,
-             isPurchaseRetry ? "True" : "False");
+             Api::Flag(isPurchaseRetry));
     const CoinPack* pack = FindCoinPack(productId);
     if (!pack)
         co_return Api::LogError("ProcessPurchaseCourutine() boughtItemId: {} is not implemented!", productId);

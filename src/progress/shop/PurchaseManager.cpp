@@ -55,7 +55,7 @@ Routine ReportRestore(Platform::Pending<bool> restore) {
     co_await Until([&restore] { return restore.IsDone(); });
     Api::LogDebug(
         "RestorePurchases continuing: {}. If no further messages, no purchases available to restore.",
-        restore.Value() ? "True" : "False");
+        Api::Flag(restore.Value()));
 }
 
 bool IsForSale(const std::string& productId) {

@@ -137,8 +137,7 @@ void MapScript::GotoEpisode(int episodeId, bool forceAnimate) {
 }
 
 Routine MapScript::GotoEpisodeCourutine(int episodeId, bool forceAnimate) {
-    Api::Log("GotoEpisodeCourutine() episodeId: {}, forceAnimate: {}", episodeId,
-             forceAnimate ? "True" : "False");
+    Api::Log("GotoEpisodeCourutine() episodeId: {}, forceAnimate: {}", episodeId, Api::Flag(forceAnimate));
     ResetMagicVeil();
     PlayPageFlip();
     Controller().SetCurrentEpisode(episodeId);
