@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/backend/SoftwareReach.h"
 #include "engine/drawing/Mesh.h"
 
 namespace VEY {
@@ -47,7 +48,15 @@ bool SpansAll(std::span<const Vertex> corners, const PixelBox& box) {
            right >= static_cast<float>(box.right) && bottom >= static_cast<float>(box.bottom);
 }
 
+bool IsSoftware(SDL_Renderer& renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 }  // namespace
+
+Painter::Painter(SDL_Renderer& renderer)
+    : renderer_(renderer), software_(IsSoftware(renderer)), textures_(renderer) {}
 
 bool Painter::BeginFrame(const DrawList& list) {
     // A new screen brings many pictures at once.
@@ -160,11 +169,20 @@ void Painter::AddVertices(std::span<const Vertex> vertices, const TextureCache::
 void Painter::Flush() {
     if (!indices_.empty()) {
         SDL_SetTextureBlendMode(texture_, blend_);
+        if (software_ && texture_) KeepWithinSoftwareReach();
         SDL_RenderGeometry(&renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()),
                            indices_.data(), static_cast<int>(indices_.size()));
     }
     vertices_.clear();
     indices_.clear();
+}
+
+void Painter::KeepWithinSoftwareReach() {
+    SDL_Point size{};
+    SDL_FPoint scale{};
+    SDL_QueryTexture(texture_, nullptr, nullptr, &size.x, &size.y);
+    SDL_RenderGetScale(&renderer_, &scale.x, &scale.y);
+    SoftwareReach(size, scale).Split(vertices_, indices_);
 }
 
 }  // namespace VEY

@@ -12,7 +12,7 @@ namespace VEY {
 /// Sends draw lists to a renderer, in as few batches as their order allows.
 class Painter {
 public:
-    explicit Painter(SDL_Renderer& renderer) : renderer_(renderer), textures_(renderer) {}
+    explicit Painter(SDL_Renderer& renderer);
 
     /// Call it first in each frame, with the frame's list. True if a picture that an earlier frame drew has
     /// since been made again, so that nothing drawn before can be kept.
@@ -49,8 +49,12 @@ private:
     void AddVertices(std::span<const Vertex> vertices, const TextureCache::Placement& placement,
                      SDL_BlendMode blend);
     void Flush();
+    /// Splits the batch's triangles that the software renderer cannot draw whole.
+    void KeepWithinSoftwareReach();
 
     SDL_Renderer& renderer_;
+    /// Whether it is SDL's own software renderer.
+    bool software_;
     TextureCache textures_;
     SDL_Texture* texture_ = nullptr;
     SDL_BlendMode blend_ = SDL_BLENDMODE_BLEND;

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdlib>
 #include <fstream>
 #include <mutex>
 #include <thread>
@@ -263,6 +264,50 @@ TEST_F(DisplayTest, BadPicturesAreRefusedOrReportedOnce) {
     display_.Draw();
     EXPECT_EQ(display_.Capture().At(100, 50), kBluePixel);
     EXPECT_EQ(errors, 1);
+}
+
+/// As a window has that only SDL's software renderer can draw.
+class SoftwareDisplayTest : public DrawingTest {
+protected:
+    static constexpr int kWidth = 1280, kHeight = 720;
+
+    SoftwareDisplayTest() {
+        Camera::Main().screenSize = {kWidth, kHeight};
+        Camera::Main().orthographicSize = kHeight / 20.f;
+    }
+
+    struct SoftwareRenderer {
+        SoftwareRenderer() { setenv("SDL_RENDER_DRIVER", "software", 1); }
+        ~SoftwareRenderer() { unsetenv("SDL_RENDER_DRIVER"); }
+    } software_;
+    Display display_{{.width = kWidth, .height = kHeight, .offscreen = true}};
+};
+
+TEST_F(SoftwareDisplayTest, ALargePictureDrawnLargeIsWhole) {
+    // As the intro's scene lies over the screen, a little beyond each edge; red and green say where from.
+    constexpr int kPictureWidth = 1780, kPictureHeight = 927;
+    constexpr float kDrawnWidth = 1708, kDrawnHeight = 890;
+    Bitmap ramps(kPictureWidth, kPictureHeight);
+    for (int y = 0; y < kPictureHeight; ++y) {
+        for (int x = 0; x < kPictureWidth; ++x)
+            ramps.At(x, y) = {static_cast<std::uint8_t>(x * 255 / (kPictureWidth - 1)),
+                              static_cast<std::uint8_t>(y * 255 / (kPictureHeight - 1)), 0, 255};
+    }
+    SpriteRenderer& scene = Object::Create("Scene").Add<SpriteRenderer>();
+    scene.sprite = Sprite::Sized(Texture::FromPixels(ramps), {kDrawnWidth / 10, kDrawnHeight / 10});
+
+    const Bitmap shot = display_.Capture();
+    // A few texels of the ramps' steps either way.
+    constexpr float kLeeway = 12;
+    for (int y = 0; y < kHeight; y += 9) {
+        for (int x = 0; x < kWidth; x += 9) {
+            const float wantedX = (x + 0.5f + (kDrawnWidth - kWidth) / 2) / kDrawnWidth * kPictureWidth;
+            const float wantedY = (y + 0.5f + (kDrawnHeight - kHeight) / 2) / kDrawnHeight * kPictureHeight;
+            const Pixel seen = shot.At(x, y);
+            ASSERT_NEAR(seen.r / 255.f * (kPictureWidth - 1), wantedX, kLeeway) << x << ", " << y;
+            ASSERT_NEAR(seen.g / 255.f * (kPictureHeight - 1), wantedY, kLeeway) << x << ", " << y;
+        }
+    }
 }
 
 }  // namespace
