@@ -4,7 +4,7 @@
 #include <cmath>
 #include <optional>
 
-#include "engine/backend/SoftwareReach.h"
+#include "engine/backend/SoftwareTriangles.h"
 #include "engine/drawing/Mesh.h"
 
 namespace VEY {
@@ -169,7 +169,7 @@ void Painter::AddVertices(std::span<const Vertex> vertices, const TextureCache::
 void Painter::Flush() {
     if (!indices_.empty()) {
         SDL_SetTextureBlendMode(texture_, blend_);
-        if (software_ && texture_) KeepWithinSoftwareReach();
+        if (software_) LayOutForSoftware();
         SDL_RenderGeometry(&renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()),
                            indices_.data(), static_cast<int>(indices_.size()));
     }
@@ -177,12 +177,12 @@ void Painter::Flush() {
     indices_.clear();
 }
 
-void Painter::KeepWithinSoftwareReach() {
+void Painter::LayOutForSoftware() {
     SDL_Point size{};
     SDL_FPoint scale{};
     SDL_QueryTexture(texture_, nullptr, nullptr, &size.x, &size.y);
     SDL_RenderGetScale(&renderer_, &scale.x, &scale.y);
-    SoftwareReach(size, scale).Split(vertices_, indices_);
+    SoftwareTriangles(size, scale).LayOut(vertices_, indices_);
 }
 
 }  // namespace VEY

@@ -49,8 +49,8 @@ private:
     void AddVertices(std::span<const Vertex> vertices, const TextureCache::Placement& placement,
                      SDL_BlendMode blend);
     void Flush();
-    /// Splits the batch's triangles that the software renderer cannot draw whole.
-    void KeepWithinSoftwareReach();
+    /// Lays the batch out as SDL's software renderer draws it right.
+    void LayOutForSoftware();
 
     SDL_Renderer& renderer_;
     /// Whether it is SDL's own software renderer.

@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "game/map/MapTest.h"
 #include "game/rewards/RewardTest.h"
 
@@ -30,8 +32,21 @@ protected:
     static constexpr long kFewestFrames = 200;
 };
 
+/// The same, drawn by SDL's software renderer, as a window that no OpenGL can draw is. Its frames take
+/// several times as long, so its tour is shorter.
+template <class Base>
+class DrawnBySoftware : public DrawnInParts<Base> {
+protected:
+    DrawnBySoftware() { setenv(kRendererVariable, "software", 1); }
+    ~DrawnBySoftware() override { unsetenv(kRendererVariable); }
+
+    static constexpr const char* kRendererVariable = "SDL_RENDER_DRIVER";
+};
+
 using MapInParts = DrawnInParts<MapTest>;
 using LevelInParts = DrawnInParts<RewardTest>;
+using MapBySoftware = DrawnBySoftware<MapTest>;
+using LevelBySoftware = DrawnBySoftware<RewardTest>;
 
 TEST_F(MapInParts, TheIntroTheBookItsPagesAndTheVeilAtEverySize) {
     OpenIntro();
@@ -95,6 +110,37 @@ TEST_F(LevelInParts, TheDebugWindowAndTheWindowsThatSlideInAndOut) {
     Wait(1);
     Tap("WindowLevelCompleted/NextLvlButton");
     Wait(3);
+}
+
+TEST_F(MapBySoftware, TheIntroTheBookItsPagesTheContentsAndTheCollections) {
+    OpenIntro();
+    Controller().SetHelpShown(SettingsIds::HelpHowToPlay);
+    Wait(1);
+    Tap("PlayButton");
+    WaitForStatus("Map");
+    Wait(kWalkSeconds);
+    TapAndSettle("NextPageButton");
+    Resize(1024, 768);
+    TapAndSettle("PreviousPageButton");
+    TapAndSettle("ContentButtonLeft");
+    TapAndSettle("ContentEpisode_1");
+    TapAndSettle("CollectionsButton");
+    Wait(1);
+}
+
+TEST_F(LevelBySoftware, TheDebugWindowAndTheWindowsThatSlideInAndOut) {
+    options.dev = true;
+    Start("GamePlay", 131);
+    WaitUntil([] { return ReadLevel() && Level().ready && ReadWindows().empty(); });
+    Tap("DebugWindow/Toggle");
+    Wait(0.5);
+    Tap("DebugWindow/Win");
+    WaitForWindow("WindowLevelCompleted");
+    Resize(1024, 768);
+    Tap("DebugWindow/Toggle");
+    Wait(0.5);
+    Tap("WindowLevelCompleted/NextLvlButton");
+    Wait(2);
 }
 
 }  // namespace

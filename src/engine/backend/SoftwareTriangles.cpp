@@ -1,9 +1,10 @@
-#include "engine/backend/SoftwareReach.h"
+#include "engine/backend/SoftwareTriangles.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <numeric>
 
 namespace VEY {
 namespace {
@@ -38,7 +39,7 @@ SDL_Vertex Centre(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c)
 
 }  // namespace
 
-bool SoftwareReach::Holds(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) const {
+bool SoftwareTriangles::Reaches(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) const {
     const std::int64_t ax = OnGrid(a.position.x, scale_.x), ay = OnGrid(a.position.y, scale_.y);
     const std::int64_t doubledArea =
         (OnGrid(b.position.x, scale_.x) - ax) * (OnGrid(c.position.y, scale_.y) - ay) -
@@ -52,43 +53,28 @@ bool SoftwareReach::Holds(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Ve
     return std::abs(doubledArea) * texel <= kLargestProduct;
 }
 
-void SoftwareReach::Split(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices) const {
-    const auto held = [&](std::size_t first) {
-        return Holds(vertices[indices[first]], vertices[indices[first + 1]], vertices[indices[first + 2]]);
-    };
-    std::size_t first = 0;
-    while (first + 2 < indices.size() && held(first)) first += 3;
-    if (first + 2 >= indices.size()) return;
-
-    std::vector<int> within(indices.begin(), indices.begin() + static_cast<std::ptrdiff_t>(first));
-    for (; first + 2 < indices.size(); first += 3) {
-        if (held(first)) {
-            within.insert(within.end(), {indices[first], indices[first + 1], indices[first + 2]});
-            continue;
-        }
-        // Copies, since appending may move the vertices.
-        const SDL_Vertex a = vertices[indices[first]], b = vertices[indices[first + 1]],
-                         c = vertices[indices[first + 2]];
-        AppendWithin(a, b, c, kMostSplits, vertices, within);
+void SoftwareTriangles::LayOut(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices) const {
+    std::vector<SDL_Vertex> apart;
+    apart.reserve(indices.size());
+    for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
+        AppendWithin(vertices[indices[first]], vertices[indices[first + 1]], vertices[indices[first + 2]],
+                     kMostSplits, apart);
     }
-    indices = std::move(within);
+    vertices = std::move(apart);
+    indices.resize(vertices.size());
+    std::iota(indices.begin(), indices.end(), 0);
 }
 
-void SoftwareReach::AppendWithin(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
-                                 int splitsLeft, std::vector<SDL_Vertex>& vertices,
-                                 std::vector<int>& indices) const {
-    if (splitsLeft == 0 || Holds(a, b, c)) {
-        // Corners of their own: the renderer takes two triangles that share two corners for a rectangle
-        // when it can, and these are none.
-        const int next = static_cast<int>(vertices.size());
+void SoftwareTriangles::AppendWithin(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
+                                     int splitsLeft, std::vector<SDL_Vertex>& vertices) const {
+    if (splitsLeft == 0 || Reaches(a, b, c)) {
         vertices.insert(vertices.end(), {a, b, c});
-        indices.insert(indices.end(), {next, next + 1, next + 2});
         return;
     }
     const SDL_Vertex centre = Centre(a, b, c);
-    AppendWithin(a, b, centre, splitsLeft - 1, vertices, indices);
-    AppendWithin(b, c, centre, splitsLeft - 1, vertices, indices);
-    AppendWithin(c, a, centre, splitsLeft - 1, vertices, indices);
+    AppendWithin(a, b, centre, splitsLeft - 1, vertices);
+    AppendWithin(b, c, centre, splitsLeft - 1, vertices);
+    AppendWithin(c, a, centre, splitsLeft - 1, vertices);
 }
 
 }  // namespace VEY
