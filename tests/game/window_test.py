@@ -1,8 +1,9 @@
-"""Wins a level of the real game, in a real window under Xvfb, with real pointer events.
+"""Wins a level of the real game, in a real window under Xvfb, with real pointer events, drawn by OpenGL and by SDL's
+software renderer.
 
 The first level is replaced by one whose ranks are known, so that a player who cannot see the screen can win it.
-The driver, at the same screen size, says where the buttons and cards lie; the window itself only ever sees
-clicks. Afterwards the driver reads the saves to see that the level was won.
+The driver, at the same screen size, says where the buttons and cards lie, and how the map looks; the window itself
+only ever sees clicks. Afterwards the driver reads the saves to see that the level was won.
 Takes the folder of the programs, the asset folder and the content sources.
 """
 import json
@@ -15,6 +16,9 @@ import tempfile
 import time
 import unittest
 from pathlib import Path
+
+import numpy
+from PIL import Image, ImageGrab
 
 BIN = Path(sys.argv.pop(1))
 ASSETS = Path(sys.argv.pop(1))
@@ -32,9 +36,14 @@ row 4 0 0 up @1,3 ranks=2 @2,4 ranks=3
 SLOWER = 2.0
 
 OPENING = [
-    ('wait', 5), ('tap', 'PlayButton'), ('wait', 5), ('tap', 'WindowHelp/CloseButton'), ('wait', 3),
+    ('wait', 5), ('tap', 'PlayButton'), ('wait', 5), ('tap', 'WindowHelp/CloseButton'), ('wait', 3), ('look', 'map'),
     ('tap', 'Location_1'), ('wait', 3), ('tap', 'PlayButton'), ('wait', 6),
 ]
+# A screen is compared in tiles of this side. A tile differs where its pixels differ by this much on average, more
+# than the two renderers' sampling or a glow's pulse; a picture drawn torn differs in half of them.
+TILE = 40
+TILE_DIFFERENCE = 24
+MOST_DIFFERING_TILES = 0.05
 
 
 def game_options(data, assets):
@@ -48,6 +57,17 @@ def drive(data, assets, commands):
     return [json.loads(line) for line in answers.splitlines()]
 
 
+def differing_share(one, other):
+    """The share of the tiles of two screens that differ."""
+    a, b = (numpy.asarray(picture, dtype=numpy.int16) for picture in (one, other))
+    if a.shape != b.shape:
+        return 1.0
+    rows, columns = a.shape[0] // TILE, a.shape[1] // TILE
+    difference = numpy.abs(a - b)[:rows * TILE, :columns * TILE].mean(axis=2)
+    tiles = difference.reshape(rows, TILE, columns, TILE).mean(axis=(1, 3))
+    return float((tiles > TILE_DIFFERENCE).mean())
+
+
 def centre(box):
     x, y, width, height = box
     return x + width // 2, y + height // 2
@@ -59,8 +79,14 @@ class Layout:
     def __init__(self, data, assets):
         commands = []
         for verb, what in OPENING:
-            commands += ['tree', f'tap {what}'] if verb == 'tap' else [f'wait {what}']
+            if verb == 'tap':
+                commands += ['tree', f'tap {what}']
+            elif verb == 'look':
+                commands.append(f'shot {data / what}.png')
+            else:
+                commands.append(f'wait {what}')
         answers = drive(data, assets, commands + ['tree'])
+        self.looks = {what: Image.open(f'{data / what}.png').convert('RGB') for verb, what in OPENING if verb == 'look'}
         trees = [answer for answer in answers if 'objects' in answer]
         taps = [what for verb, what in OPENING if verb == 'tap']
         self.buttons = [self.find(tree, name) for tree, name in zip(trees, taps)]
@@ -99,7 +125,6 @@ class RealWindow(unittest.TestCase):
     def setUp(self):
         self.scratch = Path(tempfile.mkdtemp())
         self.addCleanup(shutil.rmtree, self.scratch, True)
-        self.display = self.start_x_server()
         self.assets = self.assets_with_known_level()
 
     def assets_with_known_level(self):
@@ -116,10 +141,12 @@ class RealWindow(unittest.TestCase):
         subprocess.run([BIN / 'brackwell-content', content, assets], check=True, timeout=120)
         return assets
 
-    def start_x_server(self):
+    def start_x_server(self, opengl):
         read, write = os.pipe()
+        # Without its OpenGL extension, as plain remote desktops are, only SDL's software renderer can draw.
+        without = [] if opengl else ['-extension', 'GLX']
         server = subprocess.Popen(['Xvfb', '-displayfd', str(write), '-screen', '0', f'{WIDTH}x{HEIGHT}x24',
-                                   '-nolisten', 'tcp'], pass_fds=[write], stderr=subprocess.DEVNULL)
+                                   '-nolisten', 'tcp', *without], pass_fds=[write], stderr=subprocess.DEVNULL)
         os.close(write)
         self.addCleanup(self.stop, server)
         with os.fdopen(read) as said:
@@ -146,6 +173,17 @@ class RealWindow(unittest.TestCase):
         time.sleep(then * SLOWER)
 
     def test_a_player_wins_the_first_level_with_the_mouse(self):
+        self.win_the_first_level(opengl=True)
+
+    def test_a_window_that_only_the_software_renderer_draws_shows_whole_screens(self):
+        layout, seen = self.win_the_first_level(opengl=False)
+        for name, picture in seen.items():
+            share = differing_share(picture, layout.looks[name])
+            self.assertLessEqual(share, MOST_DIFFERING_TILES, f'the {name} differs from the driver\'s shot of it')
+
+    def win_the_first_level(self, opengl):
+        """Returns the layout, and the screens looked at on the way."""
+        self.display = self.start_x_server(opengl)
         layout = Layout(self.scratch / 'layout', self.assets)
         data = self.scratch / 'player'
         log = open(self.scratch / 'game.log', 'w+')
@@ -158,9 +196,12 @@ class RealWindow(unittest.TestCase):
         self.xdotool('search', '--sync', '--name', 'Brackwell')
 
         buttons = iter(layout.buttons)
+        seen = {}
         for verb, what in OPENING:
             if verb == 'wait':
                 time.sleep(what * SLOWER)
+            elif verb == 'look':
+                seen[what] = ImageGrab.grab(xdisplay=self.display).convert('RGB')
             else:
                 self.click(centre(next(buttons)))
         self.play_known_level(layout)
@@ -178,6 +219,7 @@ class RealWindow(unittest.TestCase):
 
         player = drive(data, self.assets, ['state'])[-1]['player']
         self.assertGreaterEqual(player['lastCompleted'], 1, said)
+        return layout, seen
 
     def play_known_level(self, layout):
         self.click(layout.joker, 1)
