@@ -4,6 +4,7 @@
 #include "progress/Api.h"
 #include "progress/ProgressLoader.h"
 #include "progress/shop/Prices.h"
+#include "records/ServerRecords.h"
 
 namespace VEY::Brackwell {
 namespace {
@@ -158,6 +159,56 @@ TEST_F(ShopTest, AnItemWhoseRepliesCameToHarmIsNotChargedAgain) {
         EXPECT_EQ(Coins(), coins - *PriceOf("Boost_PlaceJoker", 1));
         Wait(1);
     }
+}
+
+// A player whose lives have come back by then would never ask again.
+TEST_F(ShopTest, AnItemChargedForWhoseRepliesWereLostIsGivenAtTheNextStart) {
+    Arrive(Player::SignedIn, 100);
+    Faults().http.Add({.fault = HttpFault::ReplyLost, .matching = "BuyItem", .times = kForGood});
+    OpenLivesWindow();
+    Tap("BUYButton");
+    Acknowledge(LangResources::Data().ConnectionIssue_Text);
+    EXPECT_EQ(User().Lives, 1);
+    Faults().http.Clear();
+    const auto& requests = WatchRequestsOfNextStarts("BuyItem");
+
+    KillAndReturn();
+    WaitForWindow("WindowItemBought");
+    EXPECT_TRUE(Shows("lives refilled"));
+    EXPECT_EQ(User().Lives, 5);
+    EXPECT_EQ(Coins(), 100 - LivesPrice());
+    EXPECT_THAT(requests, ElementsAre(testing::HasSubstr(BuyItemData::kIfChargedQuery)));
+    Tap("WindowItemBought/OkButton");
+    KillAndReturn();
+    Wait(2);
+    EXPECT_THAT(State().windows, IsEmpty());
+    EXPECT_EQ(Coins(), 100 - LivesPrice());
+}
+
+// Asked at the next start, the server says it never had the order, and the player pays only on asking again.
+TEST_F(ShopTest, AnOrderThatNeverReachedTheServerIsNeitherChargedNorGivenByItself) {
+    Arrive(Player::SignedIn, 100);
+    Faults().http.Add({.fault = HttpFault::Refused, .matching = "BuyItem", .times = kForGood});
+    OpenLivesWindow();
+    Tap("BUYButton");
+    Acknowledge(LangResources::Data().ConnectionIssue_Text);
+    Faults().http.Clear();
+    const auto& requests = WatchRequestsOfNextStarts("BuyItem");
+
+    KillAndReturn();
+    Wait(2);
+    EXPECT_THAT(requests, ElementsAre(testing::HasSubstr(BuyItemData::kIfChargedQuery)));
+    EXPECT_THAT(State().windows, IsEmpty());
+    EXPECT_EQ(User().Lives, 1);
+    EXPECT_EQ(Coins(), 100);
+    KillAndReturn();
+    Wait(2);
+    EXPECT_EQ(requests.size(), 1) << "asked once";
+
+    OpenLivesWindow();
+    Tap("BUYButton");
+    WaitForWindow("WindowItemBought");
+    EXPECT_EQ(Coins(), 100 - LivesPrice());
 }
 
 TEST_F(ShopTest, TheServerCorrectsABalanceThatIsTooHigh) {
