@@ -161,16 +161,25 @@ TEST_F(ShopTest, AnItemWhoseRepliesCameToHarmIsNotChargedAgain) {
     }
 }
 
+/// A signed-in player with 100 coins and one life orders lives, and every send meets `fault`.
+class UnfinishedOrderTest : public ShopTest {
+protected:
+    /// The requests to the shop from the next start on.
+    const std::vector<std::string>& OrderLivesInVain(HttpFault fault) {
+        Arrive(Player::SignedIn, 100);
+        Faults().http.Add({.fault = fault, .matching = "BuyItem", .times = kForGood});
+        OpenLivesWindow();
+        Tap("BUYButton");
+        Acknowledge(LangResources::Data().ConnectionIssue_Text);
+        EXPECT_EQ(User().Lives, 1);
+        Faults().http.Clear();
+        return WatchRequestsOfNextStarts("BuyItem");
+    }
+};
+
 // A player whose lives have come back by then would never ask again.
-TEST_F(ShopTest, AnItemChargedForWhoseRepliesWereLostIsGivenAtTheNextStart) {
-    Arrive(Player::SignedIn, 100);
-    Faults().http.Add({.fault = HttpFault::ReplyLost, .matching = "BuyItem", .times = kForGood});
-    OpenLivesWindow();
-    Tap("BUYButton");
-    Acknowledge(LangResources::Data().ConnectionIssue_Text);
-    EXPECT_EQ(User().Lives, 1);
-    Faults().http.Clear();
-    const auto& requests = WatchRequestsOfNextStarts("BuyItem");
+TEST_F(UnfinishedOrderTest, AnItemChargedForWhoseRepliesWereLostIsGivenAtTheNextStart) {
+    const auto& requests = OrderLivesInVain(HttpFault::ReplyLost);
 
     KillAndReturn();
     WaitForWindow("WindowItemBought");
@@ -186,14 +195,8 @@ TEST_F(ShopTest, AnItemChargedForWhoseRepliesWereLostIsGivenAtTheNextStart) {
 }
 
 // Asked at the next start, the server says it never had the order, and the player pays only on asking again.
-TEST_F(ShopTest, AnOrderThatNeverReachedTheServerIsNeitherChargedNorGivenByItself) {
-    Arrive(Player::SignedIn, 100);
-    Faults().http.Add({.fault = HttpFault::Refused, .matching = "BuyItem", .times = kForGood});
-    OpenLivesWindow();
-    Tap("BUYButton");
-    Acknowledge(LangResources::Data().ConnectionIssue_Text);
-    Faults().http.Clear();
-    const auto& requests = WatchRequestsOfNextStarts("BuyItem");
+TEST_F(UnfinishedOrderTest, AnOrderThatNeverReachedTheServerIsNeitherChargedNorGivenByItself) {
+    const auto& requests = OrderLivesInVain(HttpFault::Refused);
 
     KillAndReturn();
     Wait(2);
