@@ -118,7 +118,8 @@ Reply Service::BuyItem(const Request& request) {
     const auto item = ReadSigned<BuyItemData>(request);
     // Not read at the start: a game with damaged content must come up far enough to say so.
     if (!prices_) prices_ = std::make_unique<PriceList>(options_.assetFolder);
-    return Signed(Encode(SellItem(*database_, *prices_, item, options_.clock())));
+    const bool ifCharged = request.target.substr(PathOf(request).size()) == BuyItemData::kIfChargedQuery;
+    return Signed(Encode(SellItem(*database_, *prices_, item, options_.clock(), ifCharged)));
 }
 
 Reply Service::BoughtCoins(const Request& request) {

@@ -45,11 +45,12 @@ ShopError CheckEpisode(Database& database, const PriceList& prices, const BuyIte
     return ShopError::None;
 }
 
-ShopError Sell(Database& database, const PriceList& prices, const BuyItemData& item) {
+ShopError Sell(Database& database, const PriceList& prices, const BuyItemData& item, bool ifCharged) {
     Players players(database);
     const std::optional<std::int32_t> coins = players.Coins(item.FBUserId);
     if (!coins) return kNotSynchronisedYet;
     if (IsSoldAlready(database, item)) return ShopError::None;
+    if (ifCharged) return ShopError::ItemNotFound;
     const std::optional<std::int16_t> price = prices.PriceOf(item);
     if (!price) return ShopError::ItemNotFound;
     const bool isEpisode = item.ItemType == ShopItemType::EpisodeUnlock;
@@ -80,6 +81,8 @@ struct Buyer {
     ShopError error = ShopError::None;
     std::int64_t account = kNoAccount;
     std::int64_t offlinePlayer = 0;
+    // The offline player, taken over by this account, whose send of the pack the device never heard back.
+    std::int64_t unansweredFor = 0;
 };
 
 Buyer FindBuyer(Players& players, const BoughtCoinsData& request, DateTime now) {
@@ -90,21 +93,28 @@ Buyer FindBuyer(Players& players, const BoughtCoinsData& request, DateTime now) 
     }
     if (!IsValidToken(request.FBAccessToken, request.FBUserId, now)) return {ShopError::InvalidFBToken};
     if (!players.Coins(request.FBUserId)) return {kNotSynchronisedYet};
-    return {.account = request.FBUserId};
+    Buyer buyer{.account = request.FBUserId};
+    if (request.OfflineUserId != 0) {
+        const auto offline = players.FindOfflinePlayer(request.OfflineUserId, request.OfflineUserIdKey);
+        if (offline && offline->takenOverBy == buyer.account) buyer.unansweredFor = offline->id;
+    }
+    return buyer;
 }
 
 // False if the transaction has been counted. One case is let through a second time: an offline player never
-// saw the reply, signed in, and now asks again. Those coins reached neither the device nor the account.
+// saw the reply, signed in, and the account now asks again, naming that offline player. Those coins reached
+// neither the device nor the account. Without that name the device had the coins, and its sign-in has
+// brought them to the account.
 bool RecordPayment(Database& database, const std::string& transaction, const Buyer& buyer, int coins,
                    DateTime now) {
     return database
         .Number(R"(
         INSERT INTO payments VALUES (?1, ?2, ?3, ?4, ?5)
         ON CONFLICT DO UPDATE SET account = ?2
-            WHERE account = 0 AND ?3 = 0
+            WHERE account = 0 AND offline_player = ?6
             AND ?2 = (SELECT account FROM offline_players WHERE id = offline_player)
         RETURNING 1)",
-                transaction, buyer.account, buyer.offlinePlayer, coins, ToString(now))
+                transaction, buyer.account, buyer.offlinePlayer, coins, ToString(now), buyer.unansweredFor)
         .has_value();
 }
 
@@ -132,10 +142,10 @@ Payment FindPayment(Database& database, const std::string& transaction) {
 }  // namespace
 
 BuyItemResponse SellItem(Database& database, const PriceList& prices, const BuyItemData& request,
-                         DateTime now) {
+                         DateTime now, bool ifCharged) {
     if (!IsValidToken(request.FBAccessToken, request.FBUserId, now))
         return {.Error = ShopError::InvalidFBToken};
-    const ShopError error = Sell(database, prices, request);
+    const ShopError error = Sell(database, prices, request, ifCharged);
     return {.Success = error == ShopError::None,
             .CoinsRemaining = Players(database).Coins(request.FBUserId).value_or(0),
             .Error = error};

@@ -62,7 +62,9 @@ ProgressLoader::ProgressLoader()
       locationsSave_("LocationsState", std::bind_front(&ProgressLoader::HandleFileException, this)) {}
 
 void ProgressLoader::OnCreate() {
-    if (!Inst) Inst = this;
+    if (Inst) return;
+    Inst = this;
+    Run(WatchUnfinishedOrderCourutine());
 }
 
 bool ProgressLoader::SaveUserState() {

@@ -133,6 +133,10 @@ private:
 
     bool StartItemBuy(const ItemOrder& order, int cost);
     Routine ItemBuyCourutine(ItemOrder order);
+    /// Now and then, while the player is signed in, finishes an order whose reply was lost.
+    Routine WatchUnfinishedOrderCourutine();
+    /// Asks the server whether it charged for the order, without buying anything, and gives the item if so.
+    Routine FinishUnfinishedOrder(ItemOrder order);
     void HandleRefusal(const ItemOrder& order, const BuyItemResponse& response);
     void CompleteItemBuy(const ItemOrder& order);
     void GrantLives();

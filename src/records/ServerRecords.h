@@ -55,6 +55,10 @@ struct AppStartResponse {
 
 // The purchase of a shop item for coins.
 struct BuyItemData {
+    /// Added to "BuyItem.ashx", asks only whether the server has charged for the request, and charges
+    /// nothing: the game asks so of an order whose reply it never had.
+    static constexpr std::string_view kIfChargedQuery = "?charged";
+
     std::int64_t FBUserId = 0;
     String FBAccessToken;
     ShopItemType ItemType{};

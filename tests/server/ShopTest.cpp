@@ -67,6 +67,25 @@ TEST_F(ShopTest, AnItemCostsWhatTheContentSaysAndAResendCostsNothing) {
     EXPECT_EQ(Buy(Item(ShopItemType::Undo, BoostType::None, 1)), (BuyItemResponse{.Success = true}));
 }
 
+// The game asks so about an order whose reply it never had, which the player may no longer want.
+TEST_F(ShopTest, AskingWhetherAnItemWasChargedForSellsNothing) {
+    const auto askIfCharged = [this](const BuyItemData& item) {
+        return ReadSigned<BuyItemResponse>(
+            Send(fmt::format("BuyItem.ashx{}", BuyItemData::kIfChargedQuery), Signed(Encode(item))));
+    };
+    const BuyItemData neverSent = Brooms(3);
+    const std::string before = Dump();
+    EXPECT_EQ(askIfCharged(neverSent),
+              (BuyItemResponse{.CoinsRemaining = 50, .Error = ShopError::ItemNotFound}));
+    EXPECT_EQ(Dump(), before);
+
+    const BuyItemData charged = Brooms(3);
+    EXPECT_EQ(Buy(charged), (BuyItemResponse{.Success = true, .CoinsRemaining = 26}));
+    EXPECT_EQ(askIfCharged(charged), (BuyItemResponse{.Success = true, .CoinsRemaining = 26}));
+    EXPECT_EQ(askIfCharged(charged), (BuyItemResponse{.Success = true, .CoinsRemaining = 26}));
+    EXPECT_EQ(Coins(), 26);
+}
+
 TEST_F(ShopTest, EpisodesAreUnlockedInOrderUpToTheLast) {
     const BuyItemData second = Episode(2);
     EXPECT_TRUE(Buy(second).Success);
@@ -154,8 +173,33 @@ TEST_F(ShopTest, APackWhoseReplyWasLostFollowsItsPlayerIntoTheAccount) {
     takeOver.OfflineUserId = identity.OfflineUserId;
     takeOver.OfflineUserIdKey = identity.OfflineUserIdKey;
     Sync(takeOver);
-    EXPECT_EQ(Confirm(Pack("t1")), (BoughtCoinsResponse{ShopError::None, 100, 50}));
+    EXPECT_EQ(Confirm(Pack("t1")).Error, ShopError::PaymentIdAlreadyConfirmed)
+        << "the device that does not name its offline player had the coins, and the sign-in brought them";
+    BoughtCoinsData unanswered = Pack("t1");
+    unanswered.OfflineUserId = identity.OfflineUserId;
+    unanswered.OfflineUserIdKey = identity.OfflineUserIdKey;
+    BoughtCoinsData wrongKey = unanswered;
+    wrongKey.OfflineUserIdKey = Handshake().OfflineUserIdKey;
+    EXPECT_EQ(Confirm(wrongKey).Error, ShopError::PaymentIdAlreadyConfirmed);
+    EXPECT_EQ(Confirm(unanswered), (BoughtCoinsResponse{ShopError::None, 100, 50}));
+    EXPECT_EQ(Confirm(unanswered).Error, ShopError::PaymentIdAlreadyConfirmed);
     EXPECT_EQ(Confirm(Pack("t1")).Error, ShopError::PaymentIdAlreadyConfirmed);
+    EXPECT_EQ(Coins(), 100);
+}
+
+// The device had the coins of the pack, and its sign-in brought them to the account: no second time.
+TEST_F(ShopTest, APackThatASignInBroughtIsNotCreditedAgain) {
+    const AppStartResponse identity = Handshake();
+    EXPECT_EQ(Confirm(OfflinePack("t1", identity)), (BoughtCoinsResponse{ShopError::None, 0, 50}));
+    SyncData takeOver = DeltaOf(kOwl, 60);
+    takeOver.OfflineUserId = identity.OfflineUserId;
+    takeOver.OfflineUserIdKey = identity.OfflineUserIdKey;
+    EXPECT_EQ(Sync(takeOver).CoinsOwned, 60);
+    BoughtCoinsData again = Pack("t1");
+    again.FBUserId = kOwl;
+    again.FBAccessToken = TokenOf(kOwl);
+    EXPECT_EQ(Confirm(again), (BoughtCoinsResponse{ShopError::PaymentIdAlreadyConfirmed, 60, 50}));
+    EXPECT_EQ(Sync(DeltaOf(kOwl)).CoinsOwned, 60);
 }
 
 // The first reply went nowhere, and the copy is what the game hears.

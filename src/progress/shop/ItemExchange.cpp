@@ -93,11 +93,18 @@ Routine ProgressLoader::ItemBuyCourutine(ItemOrder order) {
     const ShopTicket ticket = Controller().ShopRequestSent();
     order.request.FBUserId = User().FBUserId;
     order.request.FBAccessToken = FacebookManager::Inst->GetAccessTokenString();
-    order.Open();
 
     std::optional<ServerRequest> reply;
     co_await Buyer::AwaitSync();
-    if (!Buyer::HasUnsyncedCoins()) co_await Send(order.request, dateBuyStarted, reply);
+    const bool canSend = !Buyer::HasUnsyncedCoins();
+    // Only one order is kept open, so one that may have been charged for is finished before another opens.
+    if (std::optional<ItemOrder> earlier = ItemOrder::Unfinished(order.request.FBUserId);
+        canSend && earlier && earlier->request.ItemType != ShopItemType::Undo &&
+        !earlier->IsForSameItem(order)) {
+        co_await FinishUnfinishedOrder(std::move(*earlier));
+    }
+    order.Open();
+    if (canSend) co_await Send(order.request, dateBuyStarted, reply);
     Controller().ShopRequestCompleted(ticket);
 
     if (!reply) TellFailure(LangResources::Data().ConnectionIssue_Text);

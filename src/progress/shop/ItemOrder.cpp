@@ -45,6 +45,21 @@ void ItemOrder::Open() {
     alreadyApplied ? Close() : WriteOpenOrder(request);
 }
 
+std::optional<ItemOrder> ItemOrder::Unfinished(std::int64_t userId) {
+    std::optional<BuyItemData> open = ReadOpenOrder(userId);
+    // A closed order is kept as the player's id alone.
+    if (!open || open->ItemType == ShopItemType{} || open->FBUserId != userId) return std::nullopt;
+    ItemOrder order{.request = std::move(*open)};
+    // The two share their numbers.
+    if (order.request.ItemType == ShopItemType::Boost)
+        order.booster = static_cast<GameRewardType>(order.request.BoostType);
+    return order;
+}
+
+bool ItemOrder::IsForSameItem(const ItemOrder& other) const {
+    return IsSameItem(request, other.request);
+}
+
 void ItemOrder::Close() const {
     const std::optional<BuyItemData> open = ReadOpenOrder(request.FBUserId);
     if (open && open->BuyRequestDate == request.BuyRequestDate)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/Engine.h"
 #include "records/Enums.h"
 #include "records/ServerRecords.h"
@@ -11,8 +13,12 @@ struct ItemOrder {
     /// Gives the request its date, by which the server knows one that it has charged for. An item that was
     /// ordered before and never arrived gets the date that it had then, so asking again costs nothing more.
     void Open();
-    /// Once the item is the player's.
+    /// Once the item is the player's, or the server has said that it never charged for it.
     void Close() const;
+
+    /// The player's order that has brought no item, if any: the server may have charged for it.
+    static std::optional<ItemOrder> Unfinished(std::int64_t userId);
+    bool IsForSameItem(const ItemOrder& other) const;
 
     BuyItemData request;
     GameRewardType booster = GameRewardType::NoReward;

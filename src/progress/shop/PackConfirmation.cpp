@@ -120,12 +120,17 @@ bool PackConfirmation::PrepareRequest() {
     if (Controller().IsOnlineUser()) {
         request_.FBUserId = user.FBUserId;
         request_.FBAccessToken = FacebookManager::Inst->GetAccessTokenString();
+        // Sent before a sign-in and never answered: the server credits the account only if it is told so,
+        // since a device that had the coins has brought them to the account with its sign-in.
+        const OfflineSender sender = ledger_.SenderOf(purchase_.transactionId);
+        request_.OfflineUserId = sender.id;
+        request_.OfflineUserIdKey = sender.key;
         return true;
     }
     request_.OfflineUserId = user.OfflineUserId;
     request_.OfflineUserIdKey = user.OfflineUserIdKey;
     sentBefore_ = ledger_.IsOwed(purchase_.transactionId);
-    return ledger_.MarkOwed(purchase_.transactionId);
+    return ledger_.MarkOwed(purchase_.transactionId, {user.OfflineUserId, user.OfflineUserIdKey});
 }
 
 void PackConfirmation::HandleReply(const ServerRequest& reply) {
@@ -192,6 +197,7 @@ void PackConfirmation::HandleAlreadyConfirmed(const BoughtCoinsResponse& respons
     Api::LogWarning("ProcessPurchaseCourutine() This purchase was already confirmed!");
     if (Controller().IsOnlineUser()) {
         SyncManager::Inst->SyncProgress(false);
+        ledger_.MarkSettled(purchase_.transactionId);
     } else if (sentBefore_) {
         return Credit(response);
     } else {

@@ -297,13 +297,15 @@ class Career:
         return orders.exists() and bool(orders.read_text())
 
     def note_outcome(self, before, after):
+        """The purchase that a kill struck, and whether it ended as it may not: paid for and not given."""
         paid = after['coins'] != before['coins']
+        got = after['lives'] > before['lives'] or after['unlockedEpisode'] > before['unlockedEpisode']
         if self.act == 'pack':
             outcome = 'pack credited' if paid else 'pack not bought'
         else:
-            got = after['lives'] > before['lives'] or after['unlockedEpisode'] > before['unlockedEpisode']
             outcome = f'{self.act} {"paid" if paid else "unpaid"}, {"given" if got else "not given"}'
         self.outcomes[outcome] = self.outcomes.get(outcome, 0) + 1
+        return [f'the {self.act} purchase was paid for and not given'] if self.act != 'pack' and paid and not got else []
 
     def check(self, player, errors):
         """What the game shows after a kill, against what the player had before and saw since."""
@@ -330,7 +332,7 @@ class Career:
         if self.act in PRICES:
             coins.add(quiet['coins'] - PRICES[self.act])  # the purchase whose reply was awaited
         if self.act in ('pack', *PRICES):
-            self.note_outcome(quiet, player)
+            problems += self.note_outcome(quiet, player)
         if player['coins'] not in coins:
             problems.append(f'{player["coins"]} coins after {self.act}, where the player had {sorted(coins)}')
 

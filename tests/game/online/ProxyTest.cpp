@@ -201,6 +201,42 @@ TEST_F(ProxyTest, AnItemIsChargedAndGrantedOnceWhateverBecomesOfItsRequests) {
     }
 }
 
+// Every reply died. What the server charged for comes by itself once it can be reached; what it never had
+// is neither charged nor given.
+TEST_F(ProxyTest, AnItemWhoseEveryReplyDiedIsGivenOnceTheServerCanBeReached) {
+    Arrive(Player::SignedIn, 100);
+    const int price = *PriceOf("Boost_PlaceJoker", 1);
+    for (const ProxyFault fault : {ProxyFault::DropReply, ProxyFault::Refuse}) {
+        SCOPED_TRACE(NameOf(fault));
+        const bool charged = fault == ProxyFault::DropReply;
+        const int coins = Coins();
+        const int jokers = Jokers();
+        proxy.Plan(fault, "BuyItem", kForGood);
+        OpenBoosterWindow();
+        Tap("OfferLine1/GetButton");
+        Acknowledge(LangResources::Data().ConnectionIssue_Text);
+        driver->PressKey("Escape");
+        Wait(1);
+        EXPECT_EQ(ServerCoins(), charged ? coins - price : coins);
+        EXPECT_EQ(Jokers(), jokers);
+
+        const int delivered = proxy.Delivered("BuyItem");
+        proxy.ClearPlan();
+        Hurry(40);
+        EXPECT_EQ(proxy.Delivered("BuyItem") - delivered, 1) << "asked once whether it was charged for";
+        if (charged) {
+            AcknowledgeItemBought();
+        } else {
+            EXPECT_THAT(State().windows, IsEmpty());
+        }
+        EXPECT_EQ(Jokers(), jokers + charged);
+        EXPECT_EQ(Coins(), charged ? coins - price : coins);
+        EXPECT_EQ(ServerCoins(), Coins());
+        Hurry(40);
+        EXPECT_EQ(proxy.Delivered("BuyItem") - delivered, 1) << "and then no more";
+    }
+}
+
 class ProxySyncTest : public ProxyTest, public testing::WithParamInterface<Harm> {};
 INSTANTIATE_TEST_SUITE_P(Proxy, ProxySyncTest,
                          testing::Values(Harm{ProxyFault::DropReply, 1, true},

@@ -4,6 +4,7 @@
 #include "progress/Api.h"
 #include "progress/ProgressLoader.h"
 #include "progress/shop/Prices.h"
+#include "records/ServerRecords.h"
 
 namespace VEY::Brackwell {
 namespace {
@@ -158,6 +159,59 @@ TEST_F(ShopTest, AnItemWhoseRepliesCameToHarmIsNotChargedAgain) {
         EXPECT_EQ(Coins(), coins - *PriceOf("Boost_PlaceJoker", 1));
         Wait(1);
     }
+}
+
+/// A signed-in player with 100 coins and one life orders lives, and every send meets `fault`.
+class UnfinishedOrderTest : public ShopTest {
+protected:
+    /// The requests to the shop from the next start on.
+    const std::vector<std::string>& OrderLivesInVain(HttpFault fault) {
+        Arrive(Player::SignedIn, 100);
+        Faults().http.Add({.fault = fault, .matching = "BuyItem", .times = kForGood});
+        OpenLivesWindow();
+        Tap("BUYButton");
+        Acknowledge(LangResources::Data().ConnectionIssue_Text);
+        EXPECT_EQ(User().Lives, 1);
+        Faults().http.Clear();
+        return WatchRequestsOfNextStarts("BuyItem");
+    }
+};
+
+// A player whose lives have come back by then would never ask again.
+TEST_F(UnfinishedOrderTest, AnItemChargedForWhoseRepliesWereLostIsGivenAtTheNextStart) {
+    const auto& requests = OrderLivesInVain(HttpFault::ReplyLost);
+
+    KillAndReturn();
+    WaitForWindow("WindowItemBought");
+    EXPECT_TRUE(Shows("lives refilled"));
+    EXPECT_EQ(User().Lives, 5);
+    EXPECT_EQ(Coins(), 100 - LivesPrice());
+    EXPECT_THAT(requests, ElementsAre(testing::HasSubstr(BuyItemData::kIfChargedQuery)));
+    Tap("WindowItemBought/OkButton");
+    KillAndReturn();
+    Wait(2);
+    EXPECT_THAT(State().windows, IsEmpty());
+    EXPECT_EQ(Coins(), 100 - LivesPrice());
+}
+
+// Asked at the next start, the server says it never had the order, and the player pays only on asking again.
+TEST_F(UnfinishedOrderTest, AnOrderThatNeverReachedTheServerIsNeitherChargedNorGivenByItself) {
+    const auto& requests = OrderLivesInVain(HttpFault::Refused);
+
+    KillAndReturn();
+    Wait(2);
+    EXPECT_THAT(requests, ElementsAre(testing::HasSubstr(BuyItemData::kIfChargedQuery)));
+    EXPECT_THAT(State().windows, IsEmpty());
+    EXPECT_EQ(User().Lives, 1);
+    EXPECT_EQ(Coins(), 100);
+    KillAndReturn();
+    Wait(2);
+    EXPECT_EQ(requests.size(), 1) << "asked once";
+
+    OpenLivesWindow();
+    Tap("BUYButton");
+    WaitForWindow("WindowItemBought");
+    EXPECT_EQ(Coins(), 100 - LivesPrice());
 }
 
 TEST_F(ShopTest, TheServerCorrectsABalanceThatIsTooHigh) {

@@ -36,6 +36,9 @@ protected:
         Wait(2);
         const bool struck = Faults().http.Struck() + Faults().data.Struck() > 0;
         KillAndReturn();
+        // An item that the server has charged for comes by itself.
+        Wait(1);
+        if (driver->Find("WindowItemBought")) Tap("WindowItemBought/OkButton");
         return struck;
     }
 

@@ -10,8 +10,10 @@ namespace {
 using Platform::FileFault;
 using Platform::HttpFault;
 using Platform::kForGood;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 const std::string& NotCompleted() {
     return LangResources::Data().CoinPurchaseNotCompleted_Text;
@@ -205,8 +207,107 @@ TEST_F(ShopTest, APackThatAnotherDeviceSentAddsNothing) {
     OpenCoinShop();
     PayForPack(1);
     Acknowledge(NotCompleted());
+    // The other device has neither copy of the purchases file.
     std::filesystem::remove(options.dataFolder / "Purchases.bin");
+    std::filesystem::remove(options.dataFolder / "PurchasesB.bin");
     KillAndReturn();
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_FALSE(StoreHoldsPack());
+}
+
+std::size_t CountLogged(const std::vector<std::string>& lines, std::string_view text) {
+    return std::ranges::count_if(lines,
+                                 [text](const std::string& line) { return line.find(text) != line.npos; });
+}
+
+// The server answers a pack that it has credited as confirmed already, and only the file tells the game that
+// it never had the reply.
+TEST_F(ShopTest, APackWhoseReplyWasLostIsCreditedOnceWhateverBecomesOfThePurchasesFile) {
+    const std::pair<std::string, std::function<void(const std::filesystem::path&)>> harms[] = {
+        {"damaged",
+         [](const std::filesystem::path& file) {
+             std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+             bytes.seekp(40);
+             bytes.put('#');
+         }},
+        {"cut short",
+         [](const std::filesystem::path& file) {
+             std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+         }},
+        {"deleted", [](const std::filesystem::path& file) { std::filesystem::remove(file); }},
+    };
+    AllowError("PackLedger.Load() Purchases.bin is damaged");
+    int coins = 0;
+    for (const auto& [harm, spoil] : harms) {
+        SCOPED_TRACE(harm);
+        Arrive(Player::Offline, coins);
+        Faults().http.Add({HttpFault::ReplyLost, "BoughtCoins"});
+        OpenCoinShop();
+        PayForPack(1);
+        Acknowledge(NotCompleted());
+        spoil(options.dataFolder / "Purchases.bin");
+        const std::size_t reported = CountLogged(driver->LogLines(), "is damaged");
+
+        KillAndReturn();
+        coins += 10;
+        EXPECT_THAT(State().windows, ElementsAre("WindowItemBought"));
+        EXPECT_EQ(Coins(), coins);
+        EXPECT_FALSE(StoreHoldsPack());
+        EXPECT_EQ(CountLogged(driver->LogLines(), "is damaged"), reported + (harm == "deleted" ? 0 : 1));
+        KillAndReturn();
+        EXPECT_EQ(Coins(), coins);
+        EXPECT_EQ(CountLogged(driver->LogLines(), "is damaged"), reported + (harm == "deleted" ? 0 : 1))
+            << "set aside and written anew";
+        if (harm != "deleted") {
+            EXPECT_TRUE(std::filesystem::exists(options.dataFolder / "Purchases.damaged.bin"));
+        }
+    }
+}
+
+// The device had the pack's coins, and the sign-in brought them to the account. With the purchases file lost
+// and the store's confirmation too, the pack comes again, sent as the account.
+TEST_F(ShopTest, APackThatASignInBroughtToTheAccountIsNotCreditedThereAgain) {
+    Arrive(Player::Offline, 10);
+    Faults().data.Add({.fault = FileFault::InputOutput, .matching = "write platform/purchases", .after = 1});
+    OpenCoinShop();
+    PayForPack(2);
+    Tap("WindowItemBought/OkButton");
+    EXPECT_EQ(Coins(), 60);
+    EXPECT_TRUE(StoreHoldsPack()) << "the store did not hear that it was delivered";
+    std::filesystem::remove(options.dataFolder / "Purchases.bin");
+    std::filesystem::remove(options.dataFolder / "PurchasesB.bin");
+
+    SignIn();
+    EXPECT_EQ(Coins(), 60);
+    KillAndReturn();
+    Wait(2);
+    EXPECT_THAT(State().windows, IsEmpty());
+    EXPECT_EQ(Coins(), 60);
+    EXPECT_FALSE(StoreHoldsPack());
+}
+
+// The pack reached the account after a sign-in; signed out, the device is an offline player again.
+TEST_F(ShopTest, APackOwedBeforeASignInIsNotCreditedOnTheDeviceAfterASignOut) {
+    Arrive(Player::Offline, 3);
+    Faults().http.Add({HttpFault::ReplyLost, "BoughtCoins"});
+    OpenCoinShop();
+    PayForPack(1);
+    Acknowledge(NotCompleted());
+    SignIn();
+    Faults().data.Add({FileFault::InputOutput, "write platform/purchases"});
+    Hurry(610);
+    WaitForWindow("WindowItemBought");
+    Tap("WindowItemBought/OkButton");
+    EXPECT_EQ(Coins(), 13);
+    EXPECT_TRUE(StoreHoldsPack()) << "the store did not hear that it was delivered";
+
+    // Without the account's folder, the next start is a new offline player's.
+    SignOut();
+    std::filesystem::remove_all(options.dataFolder / std::to_string(User().FBUserId));
+    KillAndReturn();
+    Wait(2);
+    EXPECT_EQ(User().FBUserId, 0);
+    EXPECT_THAT(State().windows, Not(Contains("WindowItemBought")));
     EXPECT_EQ(Coins(), 0);
     EXPECT_FALSE(StoreHoldsPack());
 }

@@ -149,6 +149,16 @@ const std::vector<std::string>& ShopTest::WatchRequests(std::string endpoint) {
     return requests_;
 }
 
+const std::vector<std::string>& ShopTest::WatchRequestsOfNextStarts(std::string endpoint) {
+    requests_.clear();
+    options.beforeStart = [this, endpoint = std::move(endpoint)](Driver& game) {
+        game.Faults().http.Watch([this, endpoint](std::string_view request) {
+            if (request.find(endpoint) != request.npos) requests_.emplace_back(request);
+        });
+    };
+    return requests_;
+}
+
 int ShopTest::Jokers() {
     return ProgressLoader::Inst->GetBoostData(GameRewardType::PlaceJoker).AmountAvailable;
 }

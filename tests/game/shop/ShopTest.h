@@ -43,6 +43,8 @@ protected:
     Platform::Faults& Faults() const { return driver->Faults(); }
     /// From now on, the addresses of the requests that contain `endpoint`.
     const std::vector<std::string>& WatchRequests(std::string endpoint);
+    /// Likewise, from the next start on, over every start.
+    const std::vector<std::string>& WatchRequestsOfNextStarts(std::string endpoint);
 
     static GameControllerScript& Controller() { return *GameControllerScript::Inst; }
     static UserState& User() { return *Controller().UserState; }
