@@ -11,7 +11,7 @@ GAME_PACKAGES=(
 
 TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libmsgpack-cxx-dev
-  clang-format-14 clang-19 libclang-rt-19-dev xvfb xauth xdotool dpkg-dev file
+  clang-format-14 clang-19 libclang-rt-19-dev xvfb xauth xdotool x11-utils openbox dpkg-dev file
 )
 
 is_installed() {

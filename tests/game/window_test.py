@@ -24,6 +24,8 @@ BIN = Path(sys.argv.pop(1))
 ASSETS = Path(sys.argv.pop(1))
 CONTENT = Path(sys.argv.pop(1))
 WIDTH, HEIGHT = 1280, 720
+# A screen larger than the window, so that filling it shows.
+SCREEN = 1920, 1080
 # Four cards in a row, 2 3 2 3: after the joker, each is one away from the last.
 KNOWN_LEVEL = """level 1
 deck 26
@@ -48,6 +50,16 @@ MOST_DIFFERING_TILES = 0.05
 
 def game_options(data, assets):
     return ['--data-dir', data, '--assets', assets, '--server', 'none', '--size', f'{WIDTH}x{HEIGHT}']
+
+
+def opening_commands(until):
+    """The driver's commands for the opening, up to the look at `until`."""
+    commands = []
+    for verb, what in OPENING:
+        if verb == 'look' and what == until:
+            return commands
+        commands.append(f'{verb} {what}')
+    raise AssertionError(f'the opening never looks at the {until}')
 
 
 def drive(data, assets, commands):
@@ -141,11 +153,11 @@ class RealWindow(unittest.TestCase):
         subprocess.run([BIN / 'brackwell-content', content, assets], check=True, timeout=120)
         return assets
 
-    def start_x_server(self, opengl):
+    def start_x_server(self, opengl=True, screen=(WIDTH, HEIGHT)):
         read, write = os.pipe()
         # Without its OpenGL extension, as plain remote desktops are, only SDL's software renderer can draw.
         without = [] if opengl else ['-extension', 'GLX']
-        server = subprocess.Popen(['Xvfb', '-displayfd', str(write), '-screen', '0', f'{WIDTH}x{HEIGHT}x24',
+        server = subprocess.Popen(['Xvfb', '-displayfd', str(write), '-screen', '0', f'{screen[0]}x{screen[1]}x24',
                                    '-nolisten', 'tcp', *without], pass_fds=[write], stderr=subprocess.DEVNULL)
         os.close(write)
         self.addCleanup(self.stop, server)
@@ -165,12 +177,46 @@ class RealWindow(unittest.TestCase):
                 process.wait()
 
     def xdotool(self, *words):
-        subprocess.run(['xdotool', *map(str, words)], env={**os.environ, 'DISPLAY': self.display}, check=True,
-                       stdout=subprocess.DEVNULL, timeout=60)
+        return subprocess.run(['xdotool', *map(str, words)], env={**os.environ, 'DISPLAY': self.display},
+                              check=True, capture_output=True, text=True, timeout=60).stdout
 
     def click(self, point, then=0.3):
-        self.xdotool('mousemove', point[0], point[1], 'click', 1)
+        self.xdotool('mousemove', '--window', self.window, point[0], point[1], 'click', 1)
         time.sleep(then * SLOWER)
+
+    def start_game(self, data):
+        """The game, in a window of the display; ended with `end_game`."""
+        self.log = open(self.scratch / 'game.log', 'w+')
+        # The desktop's libraries (D-Bus, the GL driver) hold memory until the end, which LeakSanitizer would
+        # report; the game's own leaks are looked for in the driver's tests.
+        environment = {**os.environ, 'DISPLAY': self.display, 'LSAN_OPTIONS': 'detect_leaks=0'}
+        self.game = subprocess.Popen([BIN / 'brackwell', *game_options(data, self.assets)], env=environment,
+                                     stdout=self.log, stderr=subprocess.STDOUT)
+        self.addCleanup(self.stop, self.game)
+        self.window = self.xdotool('search', '--sync', '--name', 'Brackwell').split()[0]
+
+    def end_game(self):
+        """What the game said, once it has ended well."""
+        # Closing the window, as an interrupt does, lets the game save.
+        self.game.send_signal(signal.SIGTERM)
+        ended = self.game.wait(60)
+        self.log.seek(0)
+        said = self.log.read()
+        self.log.close()
+        self.assertEqual(ended, 0, said)
+        errors = [line for line in said.splitlines() if line.startswith('error:')]
+        self.assertEqual(errors, [])
+        return said
+
+    def window_picture(self):
+        """What the window shows, and its size."""
+        said = subprocess.run(['xwininfo', '-id', self.window], env={**os.environ, 'DISPLAY': self.display},
+                              check=True, capture_output=True, text=True, timeout=60).stdout
+        geometry = dict(line.strip().rsplit(':', 1) for line in said.splitlines() if line.count(':') == 1)
+        x, y, width, height = (int(geometry[key]) for key in
+                               ('Absolute upper-left X', 'Absolute upper-left Y', 'Width', 'Height'))
+        picture = ImageGrab.grab(bbox=(x, y, x + width, y + height), xdisplay=self.display).convert('RGB')
+        return picture, (width, height)
 
     def test_a_player_wins_the_first_level_with_the_mouse(self):
         self.win_the_first_level(opengl=True)
@@ -181,45 +227,60 @@ class RealWindow(unittest.TestCase):
             share = differing_share(picture, layout.looks[name])
             self.assertLessEqual(share, MOST_DIFFERING_TILES, f'the {name} differs from the driver\'s shot of it')
 
+    def test_the_full_screen_key_lays_the_game_out_for_the_size_that_its_window_has(self):
+        layout = Layout(self.scratch / 'layout', self.assets)
+        full = self.scratch / 'full.png'
+        drive(self.scratch / 'full', self.assets,
+              opening_commands(until='map') + [f'resize {SCREEN[0]} {SCREEN[1]}', 'wait 2', f'shot {full}'])
+        looks = {(WIDTH, HEIGHT): layout.looks['map'], SCREEN: Image.open(full).convert('RGB')}
+        # However fast it is pressed, an odd number of presses switches.
+        presses = [(1, SCREEN), (3, (WIDTH, HEIGHT)), (1, SCREEN), (2, SCREEN)]
+        for managed in (False, True):
+            with self.subTest(window_manager=managed):
+                self.display = self.start_x_server(screen=SCREEN)
+                if managed:
+                    manager = subprocess.Popen(['openbox'], env={**os.environ, 'DISPLAY': self.display},
+                                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                    self.addCleanup(self.stop, manager)
+                self.start_game(self.scratch / f'player-{managed}')
+                self.walk_the_opening(layout, until='map')
+                for count, size in presses:
+                    self.xdotool('key', '--window', self.window, *['F11'] * count)
+                    time.sleep(2 * SLOWER)
+                    shown, shown_size = self.window_picture()
+                    self.assertEqual(shown_size, size, f'after {count} presses')
+                    share = differing_share(shown, looks[size])
+                    self.assertLessEqual(share, MOST_DIFFERING_TILES, f'the game is not laid out for {size}')
+                self.end_game()
+
     def win_the_first_level(self, opengl):
         """Returns the layout, and the screens looked at on the way."""
         self.display = self.start_x_server(opengl)
         layout = Layout(self.scratch / 'layout', self.assets)
         data = self.scratch / 'player'
-        log = open(self.scratch / 'game.log', 'w+')
-        # The desktop's libraries (D-Bus, the GL driver) hold memory until the end, which LeakSanitizer would
-        # report; the game's own leaks are looked for in the driver's tests.
-        environment = {**os.environ, 'DISPLAY': self.display, 'LSAN_OPTIONS': 'detect_leaks=0'}
-        game = subprocess.Popen([BIN / 'brackwell', *game_options(data, self.assets)], env=environment,
-                                stdout=log, stderr=subprocess.STDOUT)
-        self.addCleanup(self.stop, game)
-        self.xdotool('search', '--sync', '--name', 'Brackwell')
+        self.start_game(data)
+        seen = self.walk_the_opening(layout)
+        self.play_known_level(layout)
+        time.sleep(8 * SLOWER)
+        said = self.end_game()
+        player = drive(data, self.assets, ['state'])[-1]['player']
+        self.assertGreaterEqual(player['lastCompleted'], 1, said)
+        return layout, seen
 
+    def walk_the_opening(self, layout, until=None):
+        """Returns the screens looked at on the way."""
         buttons = iter(layout.buttons)
         seen = {}
         for verb, what in OPENING:
             if verb == 'wait':
                 time.sleep(what * SLOWER)
             elif verb == 'look':
-                seen[what] = ImageGrab.grab(xdisplay=self.display).convert('RGB')
+                seen[what] = self.window_picture()[0]
+                if what == until:
+                    break
             else:
                 self.click(centre(next(buttons)))
-        self.play_known_level(layout)
-        time.sleep(8 * SLOWER)
-
-        # Closing the window, as an interrupt does, lets the game save.
-        game.send_signal(signal.SIGTERM)
-        ended = game.wait(60)
-        log.seek(0)
-        said = log.read()
-        log.close()
-        self.assertEqual(ended, 0, said)
-        errors = [line for line in said.splitlines() if line.startswith('error:')]
-        self.assertEqual(errors, [])
-
-        player = drive(data, self.assets, ['state'])[-1]['player']
-        self.assertGreaterEqual(player['lastCompleted'], 1, said)
-        return layout, seen
+        return seen
 
     def play_known_level(self, layout):
         self.click(layout.joker, 1)

@@ -11,6 +11,7 @@
 #include "engine/backend/Codec.h"
 #include "engine/backend/Painter.h"
 #include "engine/backend/Sdl.h"
+#include "engine/backend/XWindow.h"
 #include "engine/core/Log.h"
 #include "engine/drawing/FrameBuilder.h"
 #include "engine/graphics/Cursor.h"
@@ -184,10 +185,12 @@ struct Display::Parts {
     explicit Parts(const Options& options)
         : video(options.offscreen),
           window(OpenWindow(options)),
+          x(*window),
           renderer(NewRenderer(*window, options)),
           painter(*renderer),
           offscreen(options.offscreen),
-          drawing(options.drawing) {
+          drawing(options.drawing),
+          windowed{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height} {
         SDL_AddEventWatch(Watch, this);
     }
     ~Parts() { SDL_DelEventWatch(Watch, this); }
@@ -270,8 +273,40 @@ struct Display::Parts {
         SDL_RenderPresent(renderer.get());
     }
 
+    bool IsFullscreen() const {
+        return filledAlone || (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+    }
+
+    void SetFullscreen(bool fullscreen) {
+        if (fullscreen == IsFullscreen() || offscreen) return;
+        if (!x.LacksWindowManager()) {
+            SDL_SetWindowFullscreen(window.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        } else if (fullscreen) {
+            SDL_GetWindowPosition(window.get(), &windowed.x, &windowed.y);
+            SDL_GetWindowSize(window.get(), &windowed.w, &windowed.h);
+            FillScreenAlone();
+        } else {
+            SDL_SetWindowSize(window.get(), windowed.w, windowed.h);
+            SDL_SetWindowPosition(window.get(), windowed.x, windowed.y);
+            SDL_SetWindowBordered(window.get(), SDL_TRUE);
+            filledAlone = false;
+        }
+    }
+
+    /// Where no window manager would grant the full screen, the window fills it itself, as one without a
+    /// border over all of it.
+    void FillScreenAlone() {
+        SDL_Rect screen{};
+        if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window.get()), 0), &screen) != 0) return;
+        SDL_SetWindowBordered(window.get(), SDL_FALSE);
+        SDL_SetWindowPosition(window.get(), screen.x, screen.y);
+        SDL_SetWindowSize(window.get(), screen.w, screen.h);
+        filledAlone = true;
+    }
+
     VideoSystem video;
     Sdl::Owned<SDL_Window> window;
+    XWindow x;
     Sdl::Owned<SDL_Renderer> renderer;
     Painter painter;
     bool offscreen;
@@ -291,12 +326,20 @@ struct Display::Parts {
     bool lostDevice = false;
     Sprite cursorSprite;
     Sdl::Owned<SDL_Cursor> cursor;
+    /// Whether it fills the screen by itself, and where it lies when it does not.
+    bool filledAlone = false;
+    SDL_Rect windowed;
 };
 
 Display::Display(const Options& options) : parts_(std::make_unique<Parts>(options)) {
     mallopt(M_TRIM_THRESHOLD, kKeptFreeBytes);
     SDL_SetWindowMinimumSize(parts_->window.get(), std::min(kLeastWidth, options.width),
                              std::min(kLeastHeight, options.height));
+    // Opened on the full screen where nothing grants it, the window has kept the size that it asked for.
+    if (options.fullscreen && !options.offscreen && parts_->x.LacksWindowManager()) {
+        SDL_SetWindowFullscreen(parts_->window.get(), 0);
+        parts_->FillScreenAlone();
+    }
 }
 
 Display::~Display() = default;
@@ -372,11 +415,11 @@ float Display::PixelsPerPoint() const {
 }
 
 void Display::SetFullscreen(bool fullscreen) {
-    SDL_SetWindowFullscreen(parts_->window.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    parts_->SetFullscreen(fullscreen);
 }
 
 bool Display::IsFullscreen() const {
-    return (SDL_GetWindowFlags(parts_->window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+    return parts_->IsFullscreen();
 }
 
 void Display::SetIcon(const Sprite& icon) {
