@@ -161,10 +161,7 @@ TEST_P(EitherPlayerTest, GetsADelayedPackOnceWhenTheWaitIsOver) {
 
 TEST_F(ShopTest, AResendLeavesAnotherPurchasesMarkAlone) {
     Arrive(Player::Offline, 0);
-    Faults().http.Add({HttpFault::Refused, "BoughtCoins"});
-    OpenCoinShop();
-    PayForPack(1);
-    Acknowledge(NotCompleted());
+    PayForPackInVain(HttpFault::Refused);
     OpenCoinShop();
     Tap("OfferLine1/GetButton");
     Hurry(610);
@@ -203,10 +200,7 @@ TEST_P(EitherPlayerTest, TheStoreKeepsAPackUntilItsCoinsAreSaved) {
 
 TEST_F(ShopTest, APackThatAnotherDeviceSentAddsNothing) {
     Arrive(Player::Offline, 0);
-    Faults().http.Add({HttpFault::ReplyLost, "BoughtCoins"});
-    OpenCoinShop();
-    PayForPack(1);
-    Acknowledge(NotCompleted());
+    PayForPackInVain(HttpFault::ReplyLost);
     // The other device has neither copy of the purchases file.
     std::filesystem::remove(options.dataFolder / "Purchases.bin");
     std::filesystem::remove(options.dataFolder / "PurchasesB.bin");
@@ -241,10 +235,7 @@ TEST_F(ShopTest, APackWhoseReplyWasLostIsCreditedOnceWhateverBecomesOfThePurchas
     for (const auto& [harm, spoil] : harms) {
         SCOPED_TRACE(harm);
         Arrive(Player::Offline, coins);
-        Faults().http.Add({HttpFault::ReplyLost, "BoughtCoins"});
-        OpenCoinShop();
-        PayForPack(1);
-        Acknowledge(NotCompleted());
+        PayForPackInVain(HttpFault::ReplyLost);
         spoil(options.dataFolder / "Purchases.bin");
         const std::size_t reported = CountLogged(driver->LogLines(), "is damaged");
 
@@ -289,10 +280,7 @@ TEST_F(ShopTest, APackThatASignInBroughtToTheAccountIsNotCreditedThereAgain) {
 // The pack reached the account after a sign-in; signed out, the device is an offline player again.
 TEST_F(ShopTest, APackOwedBeforeASignInIsNotCreditedOnTheDeviceAfterASignOut) {
     Arrive(Player::Offline, 3);
-    Faults().http.Add({HttpFault::ReplyLost, "BoughtCoins"});
-    OpenCoinShop();
-    PayForPack(1);
-    Acknowledge(NotCompleted());
+    PayForPackInVain(HttpFault::ReplyLost);
     SignIn();
     Faults().data.Add({FileFault::InputOutput, "write platform/purchases"});
     Hurry(610);
@@ -349,10 +337,7 @@ TEST_F(ShopTest, APackWhoseReplyCrossesASignInReachesTheAccount) {
 
 TEST_F(ShopTest, AnAccountsPackWaitsForItsNextSignIn) {
     Arrive(Player::SignedIn, 0);
-    Faults().http.Add({HttpFault::Refused, "BoughtCoins"});
-    OpenCoinShop();
-    PayForPack(1);
-    Acknowledge(NotCompleted());
+    PayForPackInVain(HttpFault::Refused);
     SignOut();
     KillAndReturn();
     EXPECT_TRUE(StoreHoldsPack());
@@ -385,10 +370,7 @@ TEST_F(ShopTest, NoPackIsSoldWhileItsDeliveryCannotBeRecorded) {
 TEST_F(ShopTest, APaidPackWaitsForItsPurchasesFileToReadAgain) {
     Arrive(Player::Offline, 0);
     AllowError("HandleFileException()");
-    Faults().http.Add({HttpFault::Refused, "BoughtCoins"});
-    OpenCoinShop();
-    PayForPack(1);
-    Acknowledge(NotCompleted());
+    PayForPackInVain(HttpFault::Refused);
     MakeUnreadable(options.dataFolder / "Purchases.bin");
     KillAndReturn();
     EXPECT_THAT(State().windows, IsEmpty()) << "a pack from an earlier run is dealt with quietly";

@@ -1,5 +1,6 @@
 #include "game/shop/ShopTest.h"
 
+#include "app/text/LangResources.h"
 #include "progress/ProgressLoader.h"
 #include "progress/online/FacebookManager.h"
 #include "progress/online/SyncManager.h"
@@ -75,6 +76,13 @@ void ShopTest::PayForPack(int pack) {
     Tap(fmt::format("OfferLine{}/GetButton", pack));
     Wait(0.6);
     Tap("Sheet/buy");
+}
+
+void ShopTest::PayForPackInVain(Platform::HttpFault fault) {
+    Faults().http.Add({fault, "BoughtCoins"});
+    OpenCoinShop();
+    PayForPack(1);
+    Acknowledge(LangResources::Data().CoinPurchaseNotCompleted_Text);
 }
 
 void ShopTest::OpenLivesWindow() {

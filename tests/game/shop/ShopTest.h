@@ -26,6 +26,8 @@ protected:
     void OpenCoinShop();
     /// Presses the shop's button, and then the store's. Packs count from 1.
     void PayForPack(int pack);
+    /// Pays for the first pack while its confirmation meets `fault` once, and closes the shop's word of it.
+    void PayForPackInVain(Platform::HttpFault fault);
     void OpenLivesWindow();
     void OpenBoosterWindow();
     void OpenLockedEpisode();
