@@ -29,7 +29,15 @@ protected:
         this->Wait(0.5);
     }
 
+    /// A level of a development build, whose debug window can win it.
+    void StartWithTheDebugWindow() {
+        this->options.dev = true;
+        this->Start("GamePlay", kDebugLevel);
+        this->WaitUntil([] { return ReadLevel() && ReadLevel()->ready && ReadWindows().empty(); });
+    }
+
     static constexpr long kFewestFrames = 200;
+    static constexpr int kDebugLevel = 131;
 };
 
 /// The same, drawn by SDL's software renderer, as a window that no OpenGL can draw is. Its frames take
@@ -94,9 +102,7 @@ TEST_F(LevelInParts, FeaturesBoostersTheTornadoTooltipsAndTheEnd) {
 }
 
 TEST_F(LevelInParts, TheDebugWindowAndTheWindowsThatSlideInAndOut) {
-    options.dev = true;
-    Start("GamePlay", 131);
-    WaitUntil([] { return ReadLevel() && Level().ready && ReadWindows().empty(); });
+    StartWithTheDebugWindow();
     Tap("Goal");
     Wait(1);
     Tap("DebugWindow/Toggle");
@@ -129,9 +135,7 @@ TEST_F(MapBySoftware, TheIntroTheBookItsPagesTheContentsAndTheCollections) {
 }
 
 TEST_F(LevelBySoftware, TheDebugWindowAndTheWindowsThatSlideInAndOut) {
-    options.dev = true;
-    Start("GamePlay", 131);
-    WaitUntil([] { return ReadLevel() && Level().ready && ReadWindows().empty(); });
+    StartWithTheDebugWindow();
     Tap("DebugWindow/Toggle");
     Wait(0.5);
     Tap("DebugWindow/Win");
