@@ -1,5 +1,3 @@
-#include <fmt/core.h>
-
 #include "launch/Play.h"
 
 int main(int argc, char** argv) {
@@ -11,8 +9,10 @@ int main(int argc, char** argv) {
     }
     try {
         Play(options);
+    } catch (const ToldFailure&) {
+        return kCannotPlay;
     } catch (const std::exception& failure) {
-        fmt::print(stderr, "brackwell: {}\n", failure.what());
-        return 1;
+        TellFailure(failure.what());
+        return kCannotPlay;
     }
 }

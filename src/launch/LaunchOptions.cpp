@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "BuildSettings.h"
+#include "platform/Http.h"
 
 namespace VEY::Brackwell {
 namespace {
@@ -26,12 +27,6 @@ void ReadSize(std::string_view text, Platform::Screen& screen) {
     CheckScreenSize(screen.width, screen.height);
 }
 
-// What follows "scheme://" up to the port or the path: where requests go.
-std::string_view HostOf(std::string_view url) {
-    url.remove_prefix(url.find("://") + 3);
-    return url.substr(0, url.find_first_of("/:?#"));
-}
-
 void AddOwn(CLI::App& app, const OwnOption& option) {
     if (bool* const* flag = std::get_if<bool*>(&option.value)) {
         app.add_flag(option.name, **flag, option.help);
@@ -51,10 +46,14 @@ bool HoldsAssets(const std::filesystem::path& folder) {
 
 std::string CheckServer(const std::string& server) {
     if (server == kNoServer) return "";
-    if (!server.starts_with("http://") && !server.starts_with("https://")) {
-        return fmt::format("\"{}\" is neither an http(s) address nor \"{}\"", server, kNoServer);
+    std::string refusal;
+    try {
+        refusal = Platform::AddressRefusal(server);
+    } catch (const std::runtime_error&) {
+        // Without the HTTP library no request goes anywhere, and the game plays on without a server.
+        return "";
     }
-    return HostOf(server).empty() ? fmt::format("\"{}\" names no host", server) : "";
+    return refusal.empty() ? "" : fmt::format("\"{}\" cannot be used: {}", server, refusal);
 }
 
 std::optional<int> ReadCommandLine(int argc, char** argv, const std::string& description,

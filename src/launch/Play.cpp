@@ -1,7 +1,10 @@
 #include "launch/Play.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <future>
 #include <random>
 #include <thread>
@@ -16,6 +19,7 @@
 #include "engine/core/World.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/templates/Template.h"
+#include "launch/EndOnSignal.h"
 #include "launch/Session.h"
 #include "platform/Calendar.h"
 
@@ -103,17 +107,27 @@ std::unique_ptr<Session> PrepareSession(const LaunchOptions& options, const Plat
     return session;
 }
 
-/// A player who started the game from a menu would never see its console.
+/// A player who started the game from a menu would never see its console, and one who started it from a
+/// console reads it there at once. The box holds up this thread until it is dismissed, or the game is ended.
 std::unique_ptr<Session> AwaitSession(std::future<std::unique_ptr<Session>>& preparing, Display& display) {
     try {
         return preparing.get();
     } catch (const std::exception& failure) {
-        display.ShowProblem(failure.what());
-        throw;
+        TellFailure(failure.what());
+        {
+            const EndOnSignal ended(kCannotPlay);
+            display.ShowProblem(failure.what());
+        }
+        throw ToldFailure(failure.what());
     }
 }
 
 }  // namespace
+
+void TellFailure(std::string_view why) {
+    fmt::print(stderr, "brackwell: {}\n", why);
+    std::fflush(stderr);
+}
 
 void Play(LaunchOptions options, const std::function<void()>& afterFrame) {
     const Platform::Screen screen = options.device.screen;

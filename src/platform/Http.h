@@ -34,7 +34,8 @@ struct HttpReply {
 // Any status but 2xx is an error too, "HTTP/1.1 500" for one, and keeps its reply.
 using WebRequest = Pending<HttpReply>;
 
-// Requests that never hold up a frame. Certificates are verified, and plain http goes to loopback only.
+// Requests that never hold up a frame. Certificates are verified, and a request to an address that
+// `AddressRefusal` refuses fails with its words.
 class Http {
 public:
     virtual ~Http() = default;
@@ -51,6 +52,11 @@ public:
         return Send({.url = std::move(url), .body = std::move(body)});
     }
 };
+
+// Why no request may go to `url`, or the empty text. Requests go by https anywhere and by plain http to this
+// machine only (127.0.0.0/8, localhost, [::1]), to a well-formed address with a port from 0 to 65535. No name
+// is looked up. Throws std::runtime_error when the HTTP library cannot be loaded.
+std::string AddressRefusal(const std::string& url);
 
 // Percent-encodes all but letters, digits and "-._~", for a value in a query.
 std::string EscapeUrl(std::string_view text);

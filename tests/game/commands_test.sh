@@ -20,8 +20,22 @@ refuses() {
 
 refuses --colour "$bin/brackwell" --colour
 refuses 12x "$bin/brackwell" --size 12x
-refuses ftp "$bin/brackwell" --server ftp://wood
-refuses "no host" "$bin/brackwell" --server https://:8080/
+# An address that no request may go to is refused at the start, by name and with the reason.
+while read -r address reason; do
+    refuses "\"$address\" cannot be used: $reason" "$bin/brackwell" --server "$address"
+done <<'EOF'
+ftp://wood Only https is allowed, and http to this machine
+http://10.255.255.1/ Only https is allowed, and http to this machine
+http://127.0.0.1@0.0.0.0/ Only https is allowed, and http to this machine
+https://:8080/ Malformed address: no host is named
+http://[::1 Malformed address: Bad IPv6 address
+http://example.invalid:99999/ Malformed address: the port is not a number from 0 to 65535
+EOF
+# One that requests may go to leaves only the size to complain of; nothing is sent anywhere.
+for address in https://game.example/ https://10.255.255.1:8443/ http://127.0.0.2:8470/ http://localhost/ \
+    'http://[::1]:8470/' none; do
+    refuses 12x "$bin/brackwell" --server "$address" --size 12x
+done
 refuses nowhere "$bin/brackwell" --assets "$scratch/nowhere"
 refuses display env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$bin/brackwell"
 refuses noon "$bin/brackwell-drive" --now noon

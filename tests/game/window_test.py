@@ -8,6 +8,7 @@ Takes the folder of the programs, the asset folder and the content sources.
 """
 import json
 import os
+import select
 import shutil
 import signal
 import subprocess
@@ -286,6 +287,77 @@ class RealWindow(unittest.TestCase):
         self.click(layout.joker, 1)
         for point in layout.cards:
             self.click(point, 0.6)
+
+
+class AGameThatCannotStart(unittest.TestCase):
+    """A data folder that cannot be used: the game says why on standard error at once, and in a box over its window
+    until the box is dismissed or the game is ended."""
+    # The display, as the other tests have it.
+    start_x_server = RealWindow.start_x_server
+    stop = staticmethod(RealWindow.stop)
+    xdotool = RealWindow.xdotool
+    # A game that cannot start should take well under this.
+    PROMPTLY = 5
+
+    def setUp(self):
+        self.scratch = Path(tempfile.mkdtemp())
+        self.addCleanup(shutil.rmtree, self.scratch, True)
+        self.display = self.start_x_server()
+
+    def test_the_player_is_told_at_once_and_a_signal_ends_it_as_dismissing_the_box_does(self):
+        dismissed = self.end_the_failed_game(lambda game, box: self.xdotool('windowfocus', '--sync', box,
+                                                                            'key', 'Return'))
+        self.assertNotEqual(dismissed, 0)
+        for name in ('SIGTERM', 'SIGINT'):
+            with self.subTest(signal=name):
+                ended = self.end_the_failed_game(lambda game, box: game.send_signal(getattr(signal, name)))
+                self.assertEqual(ended, dismissed)
+
+    def end_the_failed_game(self, end):
+        """The exit status of a game that was ended by `end(game, box)` while its box was up."""
+        data = self.scratch / 'data'
+        data.write_text('a file where the data folder should be')
+        environment = {**os.environ, 'DISPLAY': self.display, 'LSAN_OPTIONS': 'detect_leaks=0'}
+        game = subprocess.Popen([BIN / 'brackwell', *game_options(data, ASSETS)], env=environment,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        self.addCleanup(self.stop, game)
+        self.addCleanup(game.stderr.close)
+        said = self.line_on_stderr(game, 'brackwell: ')
+        self.assertIn(str(data), said)
+        box = self.waited_for(self.boxes, 'no message box came up', 60)[0]
+        self.assertIsNone(game.poll(), 'the game ended before its box was dismissed')
+        end(game, box)
+        ended = game.wait(self.PROMPTLY)
+        self.waited_for(lambda: not self.boxes(), 'the box outlived the game', self.PROMPTLY)
+        return ended
+
+    def line_on_stderr(self, game, start, seconds=60):
+        """The first line that begins so, as soon as the game has written it."""
+        said = b''
+        deadline = time.monotonic() + seconds
+        while (left := deadline - time.monotonic()) > 0 and select.select([game.stderr], [], [], left)[0]:
+            more = os.read(game.stderr.fileno(), 4096)
+            if not more:
+                break
+            said += more
+            for line in said.decode(errors='replace').splitlines(keepends=True):
+                if line.startswith(start) and line.endswith('\n'):
+                    return line
+        self.fail(f'the game has not said "{start}..." on standard error; it said: {said!r}')
+
+    def boxes(self):
+        """The windows of the display that show the game's message box: named as the game, and of no class."""
+        said = subprocess.run(['xwininfo', '-root', '-children'], env={**os.environ, 'DISPLAY': self.display},
+                              check=True, capture_output=True, text=True, timeout=60).stdout
+        return [line.split()[0] for line in said.splitlines() if '"Brackwell": ()' in line]
+
+    def waited_for(self, condition, failure, seconds):
+        """What `condition` gives once it is true."""
+        deadline = time.monotonic() + seconds
+        while not (given := condition()):
+            self.assertLess(time.monotonic(), deadline, failure)
+            time.sleep(0.2)
+        return given
 
 
 if __name__ == '__main__':

@@ -90,7 +90,10 @@ TEST_F(HttpTest, FailuresCarryTheWordsThatTheGameLooksFor) {
         {web->Url("short"), "CONNECTION_FAILURE"},
         {"http://127.0.0.1:1/", "Cannot connect to destination host"},
         {"", "Malformed address"},
+        {"http://[::1", "Malformed address"},
+        {"http://example.invalid:99999/", "Malformed address: the port"},
         {"file:///etc/passwd", "Only https"},
+        {"http://10.255.255.1/", "Only https"},
         // These reach this machine, but are not what loopback is called.
         {web->Url("query", "http://0.0.0.0"), "Only https"},
         {web->Url("query", "http://127.0.0.1@0.0.0.0"), "Only https"},

@@ -5,6 +5,7 @@
 #include "app/assets/GameAssetsScript.h"
 #include "app/assets/StreamedAssetLoader.h"
 #include "app/audio/AudioManager.h"
+#include "app/loaders/ContentFault.h"
 #include "app/loaders/EpisodeLoader.h"
 #include "app/loaders/MainLoader.h"
 #include "engine/graphics/Camera.h"
@@ -38,7 +39,7 @@ void OnEpisodeDataLoaded(const StreamedFile& file) {
         controller.OnEpisodeDataLoaded(file.EpisodeId(), EpisodeLoader::DataToEpisodeData(file.bytes));
     } catch (const DecodeError& failure) {
         Api::LogError("OnEpisodeDataLoaded() Critical error, failed to parse episode {}! {}", file.identifier,
-                      failure.what());
+                      ContentFault(file.path, failure.what()));
         controller.ShowContentProblem();
     }
 }
@@ -51,23 +52,22 @@ void OnIntroDataLoaded(const StreamedFile& file) {
 
 /// Main data that cannot be used ends the game: nothing can be played without it.
 template <class Step>
-bool UseMainData(Step step) {
+bool UseMainData(const StreamedFile& file, Step step) {
     try {
         step();
         return true;
     } catch (const std::exception& failure) {
-        // The reason rides along at debug level, since the error's text is fixed.
-        Api::LogDebug("OnMainDataLoaded() {}", failure.what());
-        Api::LogError("OnMainDataLoaded() Critical error, failed to parse mainData!");
+        Api::LogError("OnMainDataLoaded() Critical error, failed to parse mainData! {}",
+                      ContentFault(file.path, failure.what()));
         GameControllerScript::Inst->ShowContentProblem();
         return false;
     }
 }
 
-Routine OnMainDataLoadedCourutine(Bytes data) {
+Routine OnMainDataLoadedCourutine(StreamedFile file) {
     GameControllerScript& controller = *GameControllerScript::Inst;
     MainApplicationData2 mainData;
-    if (!UseMainData([&] { mainData = MainLoader::DataToMainData(data); })) co_return;
+    if (!UseMainData(file, [&] { mainData = MainLoader::DataToMainData(file.bytes); })) co_return;
 
     Api::LogDebug("OnMainDataLoadedCourutine() Unlocks setting completed.");
     if (!controller.AppInitData) Api::Log("OnMainDataLoadedCourutine() waiting for AppInitData to load.");
@@ -75,7 +75,7 @@ Routine OnMainDataLoadedCourutine(Bytes data) {
         if (controller.AppStatus() == AppStatus::Crashed) co_return;
         co_await Seconds(GameControllerScript::kLoadingPollSeconds);
     }
-    UseMainData([&] {
+    UseMainData(file, [&] {
         MainLoader::FillDataToMain(mainData, *controller.AppInitData);
         controller.OnMainDataLoaded(std::move(mainData));
     });
@@ -127,7 +127,7 @@ void GameAssetsScript::OnFileLoaded(const StreamedFile& file) {
         case FileType::EpisodeAudioClip: return OnEpisodeAudioClipLoaded(file);
         case FileType::EpisodeData: return OnEpisodeDataLoaded(file);
         case FileType::IntroData: return OnIntroDataLoaded(file);
-        case FileType::MainData: Run(OnMainDataLoadedCourutine(file.bytes)); return;
+        case FileType::MainData: Run(OnMainDataLoadedCourutine(file)); return;
         case FileType::Test:
             return Api::LogError(
                 "LoadStreamedAssetCourutine() StreamedAssetFileType: Test is not implemented!");

@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "app/GameControllerScript.h"
+#include "app/loaders/ContentFault.h"
 #include "app/text/LangResources.h"
 #include "platform/Files.h"
 #include "progress/Api.h"
@@ -69,10 +70,11 @@ void StreamedAssetLoader::Load(StreamedAssetFileType type, std::string identifie
     if (!activeDownloadJobs_.insert(path).second) {
         return Api::LogDebug("LoadStreamedAssetCourutine() already downloading: {}", path);
     }
-    host_.Run(LoadStreamedAssetCourutine({type, std::move(identifier), {}}, path));
+    host_.Run(LoadStreamedAssetCourutine({type, std::move(identifier), path, {}}));
 }
 
-Routine StreamedAssetLoader::LoadStreamedAssetCourutine(StreamedFile file, std::string path) {
+Routine StreamedAssetLoader::LoadStreamedAssetCourutine(StreamedFile file) {
+    const std::string& path = file.path;
     for (int retryCount = 0;; ++retryCount) {
         co_await NextFrame();
         Api::LogDebug("LoadStreamedAssetCourutine() loading asset url: {}, retry: {}", path, retryCount);
@@ -87,7 +89,7 @@ Routine StreamedAssetLoader::LoadStreamedAssetCourutine(StreamedFile file, std::
         while (lastDecodeFrame_ == Time::Frame()) co_await NextFrame();
         lastDecodeFrame_ = Time::Frame();
     }
-    Deliver(file, path);
+    Deliver(file);
     activeDownloadJobs_.erase(path);
 }
 
@@ -109,12 +111,12 @@ bool StreamedAssetLoader::OnAssetLoadFailed(const StreamedFile& file, int retryC
     return false;
 }
 
-void StreamedAssetLoader::Deliver(const StreamedFile& file, const std::string& path) const {
+void StreamedAssetLoader::Deliver(const StreamedFile& file) const {
     try {
         receiver_(file);
-        Api::LogDebug("LoadStreamedAssetCourutine() loading local completed: {}", path);
+        Api::LogDebug("LoadStreamedAssetCourutine() loading local completed: {}", file.path);
     } catch (const std::exception& failure) {
-        Api::LogError("LoadStreamedAssetCourutine() cannot use {}: {}", path, failure.what());
+        Api::LogError("LoadStreamedAssetCourutine() cannot use {}", ContentFault(file.path, failure.what()));
     }
 }
 

@@ -18,6 +18,8 @@ struct StreamedFile {
 
     StreamedAssetFileType type;
     std::string identifier;
+    /// In the asset folder.
+    std::string path;
     std::vector<std::uint8_t> bytes;
 };
 
@@ -39,10 +41,10 @@ public:
     static std::string GetAssetShortPath(StreamedAssetFileType type, const std::string& identifier);
 
 private:
-    Routine LoadStreamedAssetCourutine(StreamedFile file, std::string path);
+    Routine LoadStreamedAssetCourutine(StreamedFile file);
     /// Says whether to try again.
     static bool OnAssetLoadFailed(const StreamedFile& file, int retryCount, const std::string& error);
-    void Deliver(const StreamedFile& file, const std::string& path) const;
+    void Deliver(const StreamedFile& file) const;
 
     Component& host_;
     Receiver receiver_;

@@ -2,11 +2,14 @@
 
 #include "app/GameControllerScript.h"
 #include "app/Stopwatch.h"
+#include "app/loaders/ContentFault.h"
 #include "progress/Api.h"
 #include "records/Serializer.h"
 
 namespace VEY::Brackwell {
 namespace {
+
+constexpr std::string_view kResource = "AppInitData.bytes";
 
 int PriceOfOneUndo() {
     const ShopItem* undo = GameControllerScript::GetShopItem(AppConfig::SI_Key_Undo);
@@ -27,14 +30,13 @@ void AppInitLoader::LoadAppInit() {
 std::optional<AppInitData> AppInitLoader::LoadAppInitRaw() {
     std::string reason = "it holds no record";
     try {
-        const std::string bytes = World::Current().ReadResource("AppInitData.bytes");
+        const std::string bytes = World::Current().ReadResource(kResource);
         if (auto record = Decode<AppInitData>(AsBytes(bytes))) return record;
     } catch (const std::exception& failure) {
         reason = failure.what();
     }
-    // The reason rides along at debug level, since the error's text is fixed.
-    Api::LogDebug("LoadAppInit() {}", reason);
-    Api::LogError("LoadAppInit() AppInitData == NULL!");
+    Api::LogError("LoadAppInit() AppInitData == NULL! {}",
+                  ContentFault(fmt::format("resources/{}", kResource), reason));
     return std::nullopt;
 }
 

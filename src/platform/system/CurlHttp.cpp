@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <curl/curl.h>
+#include <fmt/format.h>
 
 #include "linking/SharedLibrary.h"
 
@@ -32,6 +33,7 @@ struct Curl {
     decltype(&curl_url_cleanup) urlCleanup = library.Find("curl_url_cleanup");
     decltype(&curl_url_get) urlGet = library.Find("curl_url_get");
     decltype(&curl_url_set) urlSet = library.Find("curl_url_set");
+    decltype(&curl_url_strerror) urlStrerror = library.Find("curl_url_strerror");
     decltype(&curl_free) free = library.Find("curl_free");
 };
 
@@ -64,6 +66,25 @@ bool IsLoopback(const std::string& host) {
     return host == "localhost" || host == "[::1]";
 }
 
+std::string Malformed(CURLUcode code) {
+    switch (code) {
+        case CURLUE_BAD_PORT_NUMBER: return "Malformed address: the port is not a number from 0 to 65535";
+        case CURLUE_NO_HOST: return "Malformed address: no host is named";
+        default: return fmt::format("Malformed address: {}", Lib().urlStrerror(code));
+    }
+}
+
+/// Parses `text` into `url`, and says why no request may go there, or nothing. The address is judged as
+/// libcurl itself parses it, so that no odd spelling can slip past, and no name is looked up.
+std::string Refusal(CURLU* url, const std::string& text) {
+    if (const CURLUcode code = Lib().urlSet(url, CURLUPART_URL, text.c_str(), 0); code != CURLUE_OK) {
+        return Malformed(code);
+    }
+    const std::string scheme = PartOf(url, CURLUPART_SCHEME);
+    if (scheme == "https" || (scheme == "http" && IsLoopback(PartOf(url, CURLUPART_HOST)))) return {};
+    return "Only https is allowed, and http to this machine";
+}
+
 std::string Wording(CURLcode code) {
     switch (code) {
         case CURLE_COULDNT_RESOLVE_HOST:
@@ -75,13 +96,16 @@ std::string Wording(CURLcode code) {
         case CURLE_SEND_ERROR:
         case CURLE_RECV_ERROR: return std::string(kConnectionLost);
         case CURLE_WRITE_ERROR: return "The reply is too large";
-        case CURLE_URL_MALFORMAT: return "Malformed address";
-        case CURLE_UNSUPPORTED_PROTOCOL: return "Only https is allowed, and http to this machine";
         default: return Lib().easyStrerror(code);
     }
 }
 
 }  // namespace
+
+std::string AddressRefusal(const std::string& url) {
+    const Owned<CURLU, &Curl::urlCleanup> parsed{Lib().url()};
+    return Refusal(parsed.get(), url);
+}
 
 struct CurlHttp::Session {
     // The first handle starts the library, which then stays for the life of the process.
@@ -94,7 +118,9 @@ struct CurlHttp::Session {
 
 class CurlHttp::Transfer {
 public:
-    Transfer(Session& session, HttpRequest request) : session_(session), request_(std::move(request)) {
+    Transfer(Session& session, HttpRequest request)
+        : session_(session), request_(std::move(request)), refusal_(Refusal(url_.get(), request_.url)) {
+        if (!refusal_.empty()) return;
         Configure();
         Lib().multiAddHandle(session_.multi.get(), easy_.get());
     }
@@ -102,6 +128,11 @@ public:
 
     const WebRequest& Result() const { return result_; }
     bool Uses(const CURL* easy) const { return easy == easy_.get(); }
+
+    /// A request that may not go where it is addressed goes nowhere, and ends at the first poll.
+    void FailIfRefused() {
+        if (!refusal_.empty()) result_.Fail(refusal_);
+    }
 
     void Finish(CURLcode code) {
         if (code != CURLE_OK) return result_.Fail(Wording(code));
@@ -119,14 +150,10 @@ private:
         Lib().easySetopt(easy_.get(), option, value);
     }
 
-    // The address is judged as libcurl itself parses it, so that no odd spelling can slip past.
+    // The request goes to the very address that was judged; redirections are not followed.
     void Configure() {
-        if (Lib().urlSet(url_.get(), CURLUPART_URL, request_.url.c_str(), 0) == CURLUE_OK) {
-            Set(CURLOPT_CURLU, url_.get());
-        }
-        const bool local = IsLoopback(PartOf(url_.get(), CURLUPART_HOST));
-        Set(CURLOPT_PROTOCOLS_STR, local ? "http,https" : "https");
-        if (local) Set(CURLOPT_PROXY, "");
+        Set(CURLOPT_CURLU, url_.get());
+        if (IsLoopback(PartOf(url_.get(), CURLUPART_HOST))) Set(CURLOPT_PROXY, "");
         Set(CURLOPT_SSL_VERIFYPEER, 1L);
         Set(CURLOPT_SSL_VERIFYHOST, 2L);
         Set(CURLOPT_NOSIGNAL, 1L);
@@ -149,10 +176,11 @@ private:
     }
 
     Session& session_;
+    Owned<CURLU, &Curl::urlCleanup> url_{Lib().url()};
     HttpRequest request_;
+    std::string refusal_;
     WebRequest result_;
     Bytes received_;
-    Owned<CURLU, &Curl::urlCleanup> url_{Lib().url()};
     Owned<CURL, &Curl::easyCleanup> easy_{Lib().easyInit()};
 };
 
@@ -173,6 +201,7 @@ WebRequest CurlHttp::Send(HttpRequest request) {
 
 void CurlHttp::Poll() {
     if (transfers_.empty()) return;
+    for (const auto& transfer : transfers_) transfer->FailIfRefused();
     int count = 0;
     Lib().multiPerform(session_->multi.get(), &count);
     while (const CURLMsg* message = Lib().multiInfoRead(session_->multi.get(), &count)) {

@@ -3,6 +3,7 @@
 #include "progress/Api.h"
 #include "records/Serializer.h"
 #include "records/ServerRecords.h"
+#include "support/Folders.h"
 
 namespace VEY::Brackwell {
 namespace {
@@ -58,11 +59,28 @@ TEST_F(StartUpTest, APlayerPastTheLastLevelStartsOnTheLastEpisode) {
     EXPECT_EQ(State().episode, Controller().EpisodesCount());
 }
 
+/// Whether one entry of the log ring holds all of these.
+bool RingHolds(std::initializer_list<std::string_view> words) {
+    const std::vector<VeyLogData> ring = Api::LogList();
+    return std::ranges::any_of(ring, [&](const VeyLogData& entry) {
+        return std::ranges::all_of(
+            words, [&](std::string_view word) { return entry.Log.find(word) != std::string::npos; });
+    });
+}
+
+/// The first half of a file of this build's assets.
+std::string CutShort(const std::string& file) {
+    std::ifstream stream(kAssetFolder / file, std::ios::binary);
+    const std::string whole(std::istreambuf_iterator<char>(stream), {});
+    return whole.substr(0, whole.size() / 2);
+}
+
 TEST_F(StartUpTest, DamagedNewsDoesNotStopTheGame) {
     SetAsset("Intro.bytes", "\xc1");
     ExpectError("Intro.bytes");
     StartAndSettle();
     EXPECT_EQ(Controller().AppStatus(), AppStatus::Active);
+    EXPECT_TRUE(RingHolds({"Intro.bytes: ", " at offset "}));
 }
 
 struct BrokenContent {
@@ -73,6 +91,8 @@ struct BrokenContent {
     std::string LangData::*text;
     /// What the ring must say of the cause, when the error's own text cannot.
     const char* cause = nullptr;
+    /// The content is the first half of the real file, and the error says where decoding broke.
+    bool cutShort = false;
 };
 
 std::string WithMisnumberedEpisode() {
@@ -87,19 +107,22 @@ const BrokenContent kBrokenContent[] = {
     {"MainNil", "Main.bytes", "\xc0", "failed to parse mainData", &LangData::Problem_Generic},
     {"MainMisnumbered", "Main.bytes", WithMisnumberedEpisode(), "failed to parse mainData",
      &LangData::Problem_Generic, "has the id 7"},
+    {"MainCutShort", "Main.bytes", {}, "failed to parse mainData", &LangData::Problem_Generic, {}, true},
     {"IntroMissing", "Intro.bytes", {}, "Final retry failed", &LangData::ServerError_Text},
     {"AppInitMissing", kAppInitFile, {}, "AppInitData == NULL", &LangData::Problem_Generic},
     {"AppInitGarbage", kAppInitFile, "nonsense", "AppInitData == NULL", &LangData::Problem_Generic},
+    {"AppInitCutShort", kAppInitFile, {}, "AppInitData == NULL", &LangData::Problem_Generic, {}, true},
     {"EpisodeMissing", kEpisodeFile, {}, "Final retry failed", &LangData::ServerError_Text},
     {"EpisodeNil", kEpisodeFile, "\xc0", "failed to parse episode", &LangData::Problem_Generic},
     {"EpisodeGarbage", kEpisodeFile, "nonsense", "failed to parse episode", &LangData::Problem_Generic},
+    {"EpisodeCutShort", kEpisodeFile, {}, "failed to parse episode", &LangData::Problem_Generic, {}, true},
 };
 
 class BrokenContentTest : public AppTest, public testing::WithParamInterface<std::size_t> {};
 
 TEST_P(BrokenContentTest, EndsInAWindowThatQuits) {
     const BrokenContent& broken = kBrokenContent[GetParam()];
-    SetAsset(broken.file, broken.content);
+    SetAsset(broken.file, broken.cutShort ? CutShort(broken.file) : broken.content);
     ExpectError(broken.error);
     Start(broken.file == kEpisodeFile ? "GamePlay" : "Loading");
     WaitForWindow("WindowInformation");
@@ -109,14 +132,14 @@ TEST_P(BrokenContentTest, EndsInAWindowThatQuits) {
     EXPECT_THAT(State().windows, testing::ElementsAre("WindowInformation"));
     EXPECT_TRUE(Shows(LangResources::Data().*broken.text));
     EXPECT_EQ(Controller().AppStatus(), AppStatus::Crashed);
-    if (!broken.content && broken.file != kAppInitFile) {
+    if (!broken.content && !broken.cutShort && broken.file != kAppInitFile) {
         EXPECT_EQ(reads[broken.file], 5);
     }
     if (broken.cause) {
-        const std::vector<VeyLogData> ring = Api::LogList();
-        EXPECT_TRUE(std::ranges::any_of(ring, [&](const VeyLogData& entry) {
-            return entry.Log.find(broken.cause) != std::string::npos;
-        }));
+        EXPECT_TRUE(RingHolds({broken.cause}));
+    }
+    if (broken.cutShort) {
+        EXPECT_TRUE(RingHolds({broken.error, broken.file + ": ", " at offset "}));
     }
     Tap("OkButton");
     EXPECT_TRUE(driver->HasQuit());
