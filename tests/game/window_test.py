@@ -245,12 +245,17 @@ class RealWindow(unittest.TestCase):
 
     def opengl_in_game(self):
         """The game's threads and mapped files that are OpenGL's."""
-        tasks = Path(f'/proc/{self.game.pid}/task')
-        threads = sorted(name for name in ((task / 'comm').read_text().strip() for task in tasks.iterdir())
-                         if OPENGL_THREAD.fullmatch(name))
+        threads = sorted(name for name in self.thread_names() if OPENGL_THREAD.fullmatch(name))
         maps = Path(f'/proc/{self.game.pid}/maps').read_text().splitlines()
         files = sorted({line.split()[-1] for line in maps if OPENGL_DRIVER.search(line)})
         return threads, files
+
+    def thread_names(self):
+        for task in Path(f'/proc/{self.game.pid}/task').iterdir():
+            try:
+                yield (task / 'comm').read_text().strip()
+            except FileNotFoundError:
+                pass  # The thread has ended meanwhile.
 
     def test_the_full_screen_key_lays_the_game_out_for_the_size_that_its_window_has(self):
         layout = Layout(self.scratch / 'layout', self.assets)
