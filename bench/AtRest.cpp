@@ -152,7 +152,7 @@ const Registration kAtRest{
     {"at rest: the map, CPU drawn in parts over drawn whole", AtMost(0.4), MapInPartsOverWhole},
     {"at rest: a level, CPU drawn in parts over drawn whole", AtMost(0.5), LevelInPartsOverWhole},
     {"at rest: the intro, CPU drawn in parts over drawn whole", AtMost(1.05), IntroInPartsOverWhole},
-    {"at rest: floor, a bare SDL loop showing a picture, CPU over the map drawn whole", AtMost(1),
+    {"at rest: floor, a bare SDL loop showing a picture, CPU over the map drawn whole", kNoTarget,
      BareLoopOverTheMapDrawnWhole},
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,9 +22,12 @@ constexpr Target AtMost(double ratio) {
     return {ratio, true};
 }
 
+// For a yardstick, printed to judge the other figures by, which can be neither met nor missed.
+inline constexpr std::nullopt_t kNoTarget = std::nullopt;
+
 struct Comparison {
     std::string Name;  // As "subject: what is compared with what"
-    Target Wanted;
+    std::optional<Target> Wanted;
     std::function<double()> Measure;
 };
 

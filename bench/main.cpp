@@ -12,13 +12,19 @@
 
 namespace {
 
+/// Returns false if it could not be measured or missed its target.
 bool Report(const VEY::Bench::Comparison& comparison) {
     try {
         const double ratio = comparison.Measure();
-        const bool isMet = comparison.Wanted.IsMetBy(ratio);
+        const auto& wanted = comparison.Wanted;
         // To three places, so that a figure just beyond its target does not read as equal to it.
-        fmt::print("{:<68} ratio {:8.3f}, target {} {}, {}\n", comparison.Name, ratio,
-                   comparison.Wanted.IsCeiling ? "<=" : ">=", comparison.Wanted.Ratio,
+        fmt::print("{:<68} ratio {:8.3f}, ", comparison.Name, ratio);
+        if (!wanted) {
+            fmt::print("no target\n");
+            return true;
+        }
+        const bool isMet = wanted->IsMetBy(ratio);
+        fmt::print("target {} {}, {}\n", wanted->IsCeiling ? "<=" : ">=", wanted->Ratio,
                    isMet ? "met" : "missed");
         return isMet;
     } catch (const std::exception& error) {
@@ -35,9 +41,9 @@ bool ReportAlone(const VEY::Bench::Comparison& comparison) {
     const pid_t child = fork();
     if (child < 0) return Report(comparison);
     if (child == 0) {
-        const bool isMet = Report(comparison);
+        const bool isWell = Report(comparison);
         std::fflush(stdout);
-        std::_Exit(isMet ? EXIT_SUCCESS : EXIT_FAILURE);
+        std::_Exit(isWell ? EXIT_SUCCESS : EXIT_FAILURE);
     }
     int status = 0;
     if (waitpid(child, &status, 0) != child) return false;
@@ -62,14 +68,14 @@ int main(int argc, char** argv) try {
     }
 
     int measured = 0;
-    int met = 0;
+    int well = 0;
     for (const auto& comparison : VEY::Bench::AllComparisons()) {
         if (comparison.Name.find(filter) == std::string::npos) continue;
         ++measured;
-        met += ReportAlone(comparison);
+        well += ReportAlone(comparison);
     }
     if (measured == 0) fmt::print(stderr, "No comparison has \"{}\" in its name.\n", filter);
-    return measured > 0 && met == measured ? EXIT_SUCCESS : EXIT_FAILURE;
+    return measured > 0 && well == measured ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& failure) {
     fmt::print(stderr, "brackwell-bench: {}\n", failure.what());
     return EXIT_FAILURE;

@@ -8,6 +8,7 @@ Takes the folder of the programs, the asset folder and the content sources.
 """
 import json
 import os
+import re
 import select
 import shutil
 import signal
@@ -47,6 +48,10 @@ OPENING = [
 TILE = 40
 TILE_DIFFERENCE = 24
 MOST_DIFFERING_TILES = 0.05
+# What OpenGL leaves in a process that has used it: the drawing threads of Mesa's software driver, and the mapped
+# files of any vendor's driver.
+OPENGL_THREAD = re.compile(r'llvmpipe-\d+')
+OPENGL_DRIVER = re.compile(r'/dri/|libGLX_|libEGL_|libgallium')
 
 
 def game_options(data, assets):
@@ -185,12 +190,12 @@ class RealWindow(unittest.TestCase):
         self.xdotool('mousemove', '--window', self.window, point[0], point[1], 'click', 1)
         time.sleep(then * SLOWER)
 
-    def start_game(self, data):
-        """The game, in a window of the display; ended with `end_game`."""
+    def start_game(self, data, **variables):
+        """The game, in a window of the display, with these more environment variables; ended with `end_game`."""
         self.log = open(self.scratch / 'game.log', 'w+')
         # The desktop's libraries (D-Bus, the GL driver) hold memory until the end, which LeakSanitizer would
         # report; the game's own leaks are looked for in the driver's tests.
-        environment = {**os.environ, 'DISPLAY': self.display, 'LSAN_OPTIONS': 'detect_leaks=0'}
+        environment = {**os.environ, 'DISPLAY': self.display, 'LSAN_OPTIONS': 'detect_leaks=0', **variables}
         self.game = subprocess.Popen([BIN / 'brackwell', *game_options(data, self.assets)], env=environment,
                                      stdout=self.log, stderr=subprocess.STDOUT)
         self.addCleanup(self.stop, self.game)
@@ -227,6 +232,31 @@ class RealWindow(unittest.TestCase):
         for name, picture in seen.items():
             share = differing_share(picture, layout.looks[name])
             self.assertLessEqual(share, MOST_DIFFERING_TILES, f'the {name} differs from the driver\'s shot of it')
+
+    def test_a_player_who_asks_for_the_software_renderer_has_no_opengl_at_all(self):
+        # As a player does whose graphics driver is broken, on a display that has OpenGL.
+        self.display = self.start_x_server(opengl=True)
+        layout = Layout(self.scratch / 'layout', self.assets)
+        self.start_game(self.scratch / 'player', SDL_RENDER_DRIVER='software')
+        seen = self.walk_the_opening(layout, until='map')
+        self.assertEqual(self.opengl_in_game(), ([], []))
+        share = differing_share(seen['map'], layout.looks['map'])
+        self.assertLessEqual(share, MOST_DIFFERING_TILES, 'the map differs from the driver\'s shot of it')
+        self.end_game()
+
+    def opengl_in_game(self):
+        """The game's threads and mapped files that are OpenGL's."""
+        threads = sorted(name for name in self.thread_names() if OPENGL_THREAD.fullmatch(name))
+        maps = Path(f'/proc/{self.game.pid}/maps').read_text().splitlines()
+        files = sorted({line.split()[-1] for line in maps if OPENGL_DRIVER.search(line)})
+        return threads, files
+
+    def thread_names(self):
+        for task in Path(f'/proc/{self.game.pid}/task').iterdir():
+            try:
+                yield (task / 'comm').read_text().strip()
+            except FileNotFoundError:
+                pass  # The thread has ended meanwhile.
 
     def test_the_full_screen_key_lays_the_game_out_for_the_size_that_its_window_has(self):
         layout = Layout(self.scratch / 'layout', self.assets)

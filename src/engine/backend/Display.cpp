@@ -65,6 +65,13 @@ VideoSystem::~VideoSystem() {
 
 namespace {
 
+/// Whether the player has told SDL to draw with its software renderer, most often to go round a broken
+/// graphics driver.
+bool IsSoftwareAskedFor() {
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    return driver && SDL_strcasecmp(driver, "software") == 0;
+}
+
 Sdl::Owned<SDL_Window> OpenWindow(const Display::Options& options) {
     Uint32 flags = options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -72,14 +79,42 @@ Sdl::Owned<SDL_Window> OpenWindow(const Display::Options& options) {
         return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 options.width, options.height, flags | more);
     };
-    // Asking for OpenGL now keeps the renderer from closing the window and opening another.
-    SDL_Window* window = open(SDL_WINDOW_OPENGL);
+    // Asking for OpenGL now keeps the renderer from closing the window and opening another. Only asking
+    // loads the graphics driver, and starts its threads.
+    SDL_Window* window = !IsSoftwareAskedFor() ? open(SDL_WINDOW_OPENGL) : nullptr;
     return Sdl::Own(window ? window : open(0), "Cannot open a window");
+}
+
+/// While it lives, SDL makes a window's framebuffer in memory of its own rather than as another renderer's
+/// texture. SDL decides that once, with the first framebuffer that it makes. A player's own choice in the
+/// environment holds.
+class PlainFramebuffers {
+public:
+    PlainFramebuffers() { SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0"); }
+    PlainFramebuffers(const PlainFramebuffers&) = delete;
+    PlainFramebuffers& operator=(const PlainFramebuffers&) = delete;
+    ~PlainFramebuffers() { SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION); }
+};
+
+/// SDL's own software renderer, which shows its picture through the window's framebuffer. SDL would back
+/// that with an OpenGL renderer where the display has one: the very driver that a player who asked for
+/// software went round, and where OpenGL is Mesa's, 15 more threads that draw.
+SDL_Renderer* NewSoftwareRenderer(SDL_Window& window, Uint32 flags) {
+    const PlainFramebuffers plain;
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0)
+            return SDL_CreateRenderer(&window, i, flags);
+    }
+    return nullptr;
 }
 
 Sdl::Owned<SDL_Renderer> NewRenderer(SDL_Window& window, const Display::Options& options) {
     const Uint32 flags = !options.offscreen ? SDL_RENDERER_PRESENTVSYNC : 0;
-    return Sdl::Own(SDL_CreateRenderer(&window, -1, flags), "Cannot draw in the window");
+    // Any that draws on the graphics card, as SDL would choose it, or else the software renderer.
+    SDL_Renderer* renderer =
+        !IsSoftwareAskedFor() ? SDL_CreateRenderer(&window, -1, flags | SDL_RENDERER_ACCELERATED) : nullptr;
+    return Sdl::Own(renderer ? renderer : NewSoftwareRenderer(window, flags), "Cannot draw in the window");
 }
 
 /// Draws into a texture for as long as it lives, instead of the screen.
