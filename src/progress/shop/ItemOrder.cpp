@@ -1,6 +1,7 @@
 #include "progress/shop/ItemOrder.h"
 
 #include "BuildSettings.h"
+#include "platform/Files.h"
 #include "progress/Api.h"
 #include "progress/saves/SaveFile.h"
 
@@ -13,13 +14,27 @@ constexpr SaveFile kOpenOrder("OpenOrder.bin", BuildSettings::kSaveSalt);
 
 // Trouble with this file must not stand in the way of a purchase.
 
+/// So that it is reported once. The order that it held is lost.
+void ReportAndSetAside(const SaveFile& file, std::int64_t userId, const std::exception& damage) {
+    const std::string path = file.PathFor(userId);
+    Api::LogError("ReadOpenOrder() {} is damaged ({}), and is set aside as {}", path, damage.what(),
+                  SetAsideName(path));
+    try {
+        file.SetAside(userId);
+    } catch (const Platform::FileError& error) {
+        Api::LogWarning("ReadOpenOrder() {}", error.what());
+    }
+}
+
 std::optional<BuyItemData> ReadOpenOrder(std::int64_t userId) {
     try {
         return kOpenOrder.Read<BuyItemData>(userId);
-    } catch (const std::exception& error) {
+    } catch (const Platform::FileError& error) {
         Api::LogWarning("ReadOpenOrder() {}", error.what());
-        return std::nullopt;
+    } catch (const std::runtime_error& damage) {
+        ReportAndSetAside(kOpenOrder, userId, damage);
     }
+    return std::nullopt;
 }
 
 void WriteOpenOrder(BuyItemData request) {

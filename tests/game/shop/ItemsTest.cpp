@@ -167,6 +167,13 @@ protected:
     /// The requests to the shop from the next start on.
     const std::vector<std::string>& OrderLivesInVain(HttpFault fault) {
         Arrive(Player::SignedIn, 100);
+        return OrderLivesAgainInVain(fault);
+    }
+    /// Where the player has them all.
+    const std::vector<std::string>& OrderLivesAgainInVain(HttpFault fault) {
+        User().Lives = 1;
+        ProgressLoader::Inst->SaveProgress();
+        Wait(1.1);  // for the lives counter to offer more
         Faults().http.Add({.fault = fault, .matching = "BuyItem", .times = kForGood});
         OpenLivesWindow();
         Tap("BUYButton");
@@ -212,6 +219,40 @@ TEST_F(UnfinishedOrderTest, AnOrderThatNeverReachedTheServerIsNeitherChargedNorG
     Tap("BUYButton");
     WaitForWindow("WindowItemBought");
     EXPECT_EQ(Coins(), 100 - LivesPrice());
+}
+
+// The order that the file held is lost; a player who still wants the item asks again.
+TEST_F(UnfinishedOrderTest, ADamagedOrderIsReportedOnceAndSetAside) {
+    const std::pair<std::string, std::function<void(const std::filesystem::path&)>> harms[] = {
+        {"damaged", Damage},
+        {"cut to nothing", [](const std::filesystem::path& file) { std::filesystem::resize_file(file, 0); }},
+    };
+    ExpectError("OpenOrder.bin is damaged");
+    Arrive(Player::SignedIn, 100);
+    for (const auto& [harm, spoil] : harms) {
+        SCOPED_TRACE(harm);
+        const auto& requests = OrderLivesAgainInVain(HttpFault::Refused);
+        const std::filesystem::path file = PlayerFile("OpenOrder.bin");
+        spoil(file);
+        const std::size_t reported = TimesLogged("ReadOpenOrder()");
+
+        KillAndReturn();
+        Hurry(100);
+        KillAndReturn();
+        Hurry(40);
+        EXPECT_EQ(TimesLogged("ReadOpenOrder()"), reported + 1);
+        EXPECT_EQ(TimesLogged("OpenOrder.bin is damaged"), reported + 1);
+        EXPECT_FALSE(std::filesystem::exists(file));
+        EXPECT_TRUE(std::filesystem::exists(PlayerFile("OpenOrder.damaged.bin")));
+        EXPECT_THAT(requests, IsEmpty());
+
+        const int coins = Coins();
+        OpenLivesWindow();
+        Tap("BUYButton");
+        WaitForWindow("WindowItemBought");
+        KillAndReturn();
+        EXPECT_EQ(Coins(), coins - LivesPrice());
+    }
 }
 
 TEST_F(ShopTest, TheServerCorrectsABalanceThatIsTooHigh) {
