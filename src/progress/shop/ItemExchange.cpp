@@ -98,12 +98,12 @@ Routine ProgressLoader::ItemBuyCourutine(ItemOrder order) {
     co_await Buyer::AwaitSync();
     const bool canSend = !Buyer::HasUnsyncedCoins();
     // Only one order is kept open, so one that may have been charged for is finished before another opens.
-    if (std::optional<ItemOrder> earlier = ItemOrder::Unfinished(order.request.FBUserId);
+    if (std::optional<ItemOrder> earlier = ItemOrder::Unfinished(User());
         canSend && earlier && earlier->request.ItemType != ShopItemType::Undo &&
         !earlier->IsForSameItem(order)) {
         co_await FinishUnfinishedOrder(std::move(*earlier));
     }
-    order.Open();
+    order.Open(User());
     if (canSend) co_await Send(order.request, dateBuyStarted, reply);
     Controller().ShopRequestCompleted(ticket);
 

@@ -46,6 +46,19 @@ void WriteOpenOrder(BuyItemData request) {
     }
 }
 
+/// The player's order that has brought nothing.
+std::optional<BuyItemData> ReadOpen(const UserState& player) {
+    std::optional<BuyItemData> kept = ReadOpenOrder(player.FBUserId);
+    // A closed order is kept as the player's id alone.
+    if (!kept || kept->ItemType == ShopItemType{} || kept->FBUserId != player.FBUserId) return std::nullopt;
+    // The game stopped after saving the item and before closing its order.
+    if (kept->BuyRequestDate == player.LastOrderGiven) {
+        WriteOpenOrder({.FBUserId = player.FBUserId});
+        return std::nullopt;
+    }
+    return kept;
+}
+
 bool IsSameItem(const BuyItemData& a, const BuyItemData& b) {
     return a.ItemType == b.ItemType && a.BoostType == b.BoostType && a.Amount == b.Amount &&
            a.EpisodeId == b.EpisodeId;
@@ -53,17 +66,23 @@ bool IsSameItem(const BuyItemData& a, const BuyItemData& b) {
 
 }  // namespace
 
-void ItemOrder::Open() {
+void ItemOrder::Open(const UserState& player) {
     request.BuyRequestDate = Api::UtcNow();
-    const std::optional<BuyItemData> earlier = ReadOpenOrder(request.FBUserId);
+    const std::optional<BuyItemData> earlier = ReadOpen(player);
     if (earlier && IsSameItem(*earlier, request)) request.BuyRequestDate = earlier->BuyRequestDate;
     alreadyApplied ? Close() : WriteOpenOrder(request);
 }
 
-std::optional<ItemOrder> ItemOrder::Unfinished(std::int64_t userId) {
-    std::optional<BuyItemData> open = ReadOpenOrder(userId);
-    // A closed order is kept as the player's id alone.
-    if (!open || open->ItemType == ShopItemType{} || open->FBUserId != userId) return std::nullopt;
+void ItemOrder::NoteGivenIn(UserState& player) const {
+    // One bought on the device has never been kept; an undo is not saved with its level, which a power cut
+    // takes away.
+    if (request.BuyRequestDate != kMinDate && request.ItemType != ShopItemType::Undo)
+        player.LastOrderGiven = request.BuyRequestDate;
+}
+
+std::optional<ItemOrder> ItemOrder::Unfinished(const UserState& player) {
+    std::optional<BuyItemData> open = ReadOpen(player);
+    if (!open) return std::nullopt;
     ItemOrder order{.request = std::move(*open)};
     // The two share their numbers.
     if (order.request.ItemType == ShopItemType::Boost)

@@ -12,12 +12,15 @@ namespace VEY::Brackwell {
 struct ItemOrder {
     /// Gives the request its date, by which the server knows one that it has charged for. An item that was
     /// ordered before and never arrived gets the date that it had then, so asking again costs nothing more.
-    void Open();
+    void Open(const UserState& player);
     /// Once the item is the player's, or the server has said that it never charged for it.
     void Close() const;
+    /// Before the item is given and saved: the same write then tells that it has come, whenever the game
+    /// stops before the order is closed.
+    void NoteGivenIn(UserState& player) const;
 
     /// The player's order that has brought no item, if any: the server may have charged for it.
-    static std::optional<ItemOrder> Unfinished(std::int64_t userId);
+    static std::optional<ItemOrder> Unfinished(const UserState& player);
     bool IsForSameItem(const ItemOrder& other) const;
 
     BuyItemData request;
