@@ -9,6 +9,9 @@
 namespace VEY::Brackwell {
 
 /// One purchase with coins, from the press of its button until the item is granted.
+///
+/// An order that has brought no item is kept in the player's folder, one of each kind: an undo, which waits
+/// for the player's next paid undo whatever is bought between, and one of any other item.
 struct ItemOrder {
     /// Gives the request its date, by which the server knows one that it has charged for. An item that was
     /// ordered before and never arrived gets the date that it had then, so asking again costs nothing more.
@@ -19,9 +22,10 @@ struct ItemOrder {
     /// stops before the order is closed.
     void NoteGivenIn(UserState& player) const;
 
-    /// The player's order that has brought no item, if any: the server may have charged for it.
+    /// The player's open order of an item other than an undo: the server may have charged for it.
     static std::optional<ItemOrder> Unfinished(const UserState& player);
-    bool IsForSameItem(const ItemOrder& other) const;
+    /// An open order of another item that this one would take the place of, as only one is kept.
+    std::optional<ItemOrder> InTheWay(const UserState& player) const;
 
     BuyItemData request;
     GameRewardType booster = GameRewardType::NoReward;

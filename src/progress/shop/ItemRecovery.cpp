@@ -57,8 +57,7 @@ Routine ProgressLoader::WatchUnfinishedOrderCourutine() {
         const bool connected = Api::GetConnectionStatus() == ConnectionToServerStatus::Connected;
         if (Time::Now() < (connected ? nextQuestion : nextTest)) continue;
         std::optional<ItemOrder> order = ItemOrder::Unfinished(User());
-        // An undo belongs to its level, and the player's next paid undo takes its place.
-        if (!order || order->request.ItemType == ShopItemType::Undo) {
+        if (!order) {
             nextQuestion = nextTest = Time::Now() + kRetrySeconds;
             continue;
         }

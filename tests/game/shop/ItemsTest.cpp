@@ -360,6 +360,35 @@ TEST_F(BoughtUndoTest, WaitsForTheServerAfterAFailureAndThenForTheAnimation) {
     EXPECT_EQ(Play().UndosUsed, 3);
 }
 
+// The server charged for it, and its level went on without it. The file that kept it held every other item
+// too before undos had one of their own.
+TEST_F(BoughtUndoTest, OneWhoseRepliesWereLostComesWithTheNextPaidUndoWhateverIsBoughtBetween) {
+    Arrive(Player::SignedIn, 100);
+    for (const bool keptWithOtherItems : {false, true}) {
+        SCOPED_TRACE(keptWithOtherItems);
+        SpendFreeUndo();
+        const int coins = Coins();
+        FailOnePurchase();
+        Faults().http.Add({.fault = HttpFault::ReplyLost, .matching = "BuyItem", .times = kForGood});
+        PressUndo();
+        Acknowledge(LangResources::Data().ConnectionIssue_Text);
+        Faults().http.Clear();
+        EXPECT_EQ(Play().UndosUsed, 2);
+        if (keptWithOtherItems)
+            std::filesystem::rename(PlayerFile("OpenUndo.bin"), PlayerFile("OpenOrder.bin"));
+
+        OpenBoosterWindow();
+        Tap("OfferLine2/GetButton");
+        Tap("WindowItemBought/OkButton");
+        Wait(1);
+        SpendFreeUndo();
+        PressUndo();
+        EXPECT_EQ(Play().UndosUsed, 2);
+        KillAndReturn();
+        EXPECT_EQ(Coins(), coins - Controller().UndoPrice - *PriceOf("Boost_PlaceJoker", 3));
+    }
+}
+
 TEST_F(BoughtUndoTest, IsNotAppliedToAnotherLevel) {
     Begin(Player::SignedIn);
     FailOnePurchase();
