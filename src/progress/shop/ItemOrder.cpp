@@ -57,11 +57,11 @@ void Write(const SaveFile& file, BuyItemData request) {
     }
 }
 
-/// What the player's file for undos, or for the other items, holds: an order, or a closed one.
+/// The order in the player's file for undos, or for the other items; none if that is closed.
 std::optional<BuyItemData> ReadKept(bool undo, std::int64_t userId) {
     std::optional<BuyItemData> kept = Read(FileFor(undo), userId);
     if (undo && !kept) kept = Read(kOpenOrder, userId);
-    if (kept && IsUndo(*kept) != undo) return std::nullopt;
+    if (!kept || kept->ItemType == ShopItemType{} || IsUndo(*kept) != undo) return std::nullopt;
     return kept;
 }
 
@@ -77,15 +77,15 @@ void Keep(const BuyItemData& request) {
     Write(FileFor(IsUndo(request)), request);
 }
 
+/// Keeps the player's id alone, which also hides an undo kept before undos had a file of their own.
 void CloseKept(bool undo, std::int64_t userId) {
-    // A closed order is kept as the player's id alone.
     Write(FileFor(undo), {.FBUserId = userId});
 }
 
 /// The player's order for an undo, or for another item, that has brought nothing.
 std::optional<BuyItemData> ReadOpen(bool undo, const UserState& player) {
     std::optional<BuyItemData> kept = ReadKept(undo, player.FBUserId);
-    if (!kept || kept->ItemType == ShopItemType{} || kept->FBUserId != player.FBUserId) return std::nullopt;
+    if (!kept || kept->FBUserId != player.FBUserId) return std::nullopt;
     // The game stopped after saving the item and before closing its order.
     if (kept->BuyRequestDate == player.LastOrderGiven) {
         CloseKept(undo, player.FBUserId);
