@@ -234,14 +234,15 @@ TEST_F(UnfinishedOrderTest, ADamagedOrderIsReportedOnceAndSetAside) {
         const auto& requests = OrderLivesAgainInVain(HttpFault::Refused);
         const std::filesystem::path file = PlayerFile("OpenOrder.bin");
         spoil(file);
-        const std::size_t reported = TimesLogged("ReadOpenOrder()");
+        const std::size_t said = TimesLogged("ReadOpenOrder()");
+        const std::size_t named = TimesLogged("OpenOrder.bin is damaged");
 
         KillAndReturn();
         Hurry(100);
         KillAndReturn();
         Hurry(40);
-        EXPECT_EQ(TimesLogged("ReadOpenOrder()"), reported + 1);
-        EXPECT_EQ(TimesLogged("OpenOrder.bin is damaged"), reported + 1);
+        EXPECT_EQ(TimesLogged("ReadOpenOrder()"), said + 1) << "once over two starts and their questions";
+        EXPECT_EQ(TimesLogged("OpenOrder.bin is damaged"), named + 1);
         EXPECT_FALSE(std::filesystem::exists(file));
         EXPECT_TRUE(std::filesystem::exists(PlayerFile("OpenOrder.damaged.bin")));
         EXPECT_THAT(requests, IsEmpty());
