@@ -64,11 +64,15 @@ struct UserState {
     List<FriendData> Friends;                // Carried
     Map<SettingsIds, bool> SettingsDictionary;
     String AppleUserId;  // Carried
+    // The BuyRequestDate of the last order that the server charged for and whose item is saved here, so that
+    // an order found open after a power cut is not given twice
+    DateTime LastOrderGiven = kMinDate;
 
     BRACKWELL_KEYS(CoinsOwned, FBUserId, Fireflies, Lives, LastLifeAddedDate, BoostsData, InstallDate,
                    Announcements, ShownHelps, SuccessfulSyncCount, InstallSourceId, InstallSource,
                    OfflineUserId, OfflineUserIdKey, Email, FirstName, NextLifeIn, NextEpisodeUnlockedIn,
-                   EpisodeJustUnlocked, FBPermFriends, Currency, Friends, SettingsDictionary, AppleUserId);
+                   EpisodeJustUnlocked, FBPermFriends, Currency, Friends, SettingsDictionary, AppleUserId,
+                   LastOrderGiven);
 };
 
 // The best results on a level that has been started.

@@ -100,9 +100,9 @@ TEST_F(DriverTest, WaitRunsFramesAndSkipOnlyMovesTheCalendar) {
 
 TEST_F(DriverTest, AnswersBadCommandsAndGoesOn) {
     Start();
-    for (const char* line :
-         {"", "dance", "wait", "wait -1", "wait nan", "wait 1e300", "tap", "tap Nobody", "tap \xff",
-          "tap -1 5", "tap 1280 5", "swipe 1 2 3", "key Escapade", "resize 0 0", "shot /dev/null/shot.png"}) {
+    for (const char* line : {"", "dance", "wait", "wait -1", "wait nan", "wait 1e300", "tap", "tap Nobody",
+                             "tap \xff", "tap -1 5", "tap 1280 5", "swipe 1 2 3", "key Escapade",
+                             "resize 0 0", "shot /dev/null/shot.png", "die", "die -1", "die 1.5"}) {
         EXPECT_THAT(driver->Execute(line), StartsWith(R"({"ok":false,"error":")")) << line;
     }
     EXPECT_EQ(driver->Execute("resize 800 600"), R"({"ok":true})");

@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include <cmath>
+#include <csignal>
+#include <memory>
 
 #include "driver/Screen.h"
 #include "engine/audio/Mixer.h"
@@ -12,6 +14,7 @@
 #include "engine/templates/Template.h"
 #include "launch/Session.h"
 #include "platform/Calendar.h"
+#include "platform/faults/Faults.h"
 
 namespace VEY::Brackwell {
 namespace {
@@ -94,6 +97,15 @@ void Driver::Quit() {
 
 void Driver::Kill() {
     parts_->session.reset();
+}
+
+void Driver::DieBefore(int step) {
+    const auto left = std::make_shared<int>(step);
+    const auto countDown = [left](std::string_view operation) {
+        if (Platform::LeavesTrace(operation) && (*left)-- == 0) std::raise(SIGKILL);
+    };
+    Faults().data.Watch(countDown);
+    Faults().http.Watch(countDown);
 }
 
 void Driver::Restart() {

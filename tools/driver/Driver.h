@@ -78,6 +78,9 @@ public:
     void Quit();
     /// Ends the game as a power cut would, without letting it save.
     void Kill();
+    /// Ends the whole process as `kill -9` would, just before the game's write or request number `step` from
+    /// now, counting from 0, in this start.
+    void DieBefore(int step);
     /// Quits if need be, and starts afresh on the same data folder and calendar, with `Options` as they are
     /// now.
     void Restart();

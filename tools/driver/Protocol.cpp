@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <charconv>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "driver/Driver.h"
@@ -135,6 +136,12 @@ void Act(Driver& driver, const Command& command) {
     if (name == "swipe") {
         command.Expect(command.numbers.size() == 4, "X1 Y1 X2 Y2");
         return driver.Swipe(command.Point(0), command.Point(2));
+    }
+    if (name == "die") {
+        command.Expect(command.numbers.size() == 1 && command.numbers[0] >= 0 &&
+                           command.numbers[0] == std::floor(command.numbers[0]),
+                       "STEP");
+        return driver.DieBefore(static_cast<int>(command.numbers[0]));
     }
     if (name == "resize") {
         command.Expect(command.numbers.size() == 2, "WIDTH HEIGHT");

@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
         argc, argv,
         "Brackwell without a window, on a virtual clock. Reads one command a line and answers each in JSON:\n"
         "  wait S, skip S, tap PATH, tap X Y, swipe X1 Y1 X2 Y2, key NAME, type TEXT, resize W H,\n"
-        "  shot FILE, tree, state",
+        "  shot FILE, tree, state, die STEP",
         options,
         {
             {"--seed", &options.seed, "The seed of all chance (1)"},

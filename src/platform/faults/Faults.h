@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/Store.h"
 #include "platform/faults/FaultPlan.h"
@@ -29,6 +30,12 @@ enum class HttpFault {
     Garbage,
     Held,  // arrives unharmed, once LocalPlatform::ReleaseHeldReplies() is called
 };
+
+// Whether the operation leaves a trace outside the process: a write or a request. A power cut before each of
+// them in turn leaves every state that the game could leave behind.
+inline bool LeavesTrace(std::string_view operation) {
+    return operation.starts_with("write") || operation.find("http") != std::string_view::npos;
+}
 
 // Everything that a test can make go wrong, with how each operation describes itself:
 //     faults.data.Add({FileFault::DiskFull, "write 0/UserState.bin"});

@@ -8,6 +8,15 @@
 
 namespace VEY::Brackwell {
 
+std::string SetAsideName(std::string_view name) {
+    const std::string_view stem = name.substr(0, name.rfind('.'));
+    return fmt::format("{}.damaged{}", stem, name.substr(stem.size()));
+}
+
+void SetAside(std::string_view name, ByteView content) {
+    Game::Services().data.Write(SetAsideName(name), content);
+}
+
 std::optional<Bytes> SaveFile::ReadPayload(std::int64_t userId) const {
     const std::optional<Bytes> content = Game::Services().data.Read(PathFor(userId));
     if (!content) return std::nullopt;
@@ -20,6 +29,13 @@ std::optional<Bytes> SaveFile::ReadPayload(std::int64_t userId) const {
 
 void SaveFile::WritePayload(std::int64_t userId, ByteView payload) const {
     Game::Services().data.Write(PathFor(userId), Trust::Sign(KeyFor(userId), payload));
+}
+
+void SaveFile::SetAside(std::int64_t userId) const {
+    Platform::Files& files = Game::Services().data;
+    const std::string path = PathFor(userId);
+    if (const std::optional<Bytes> content = files.Read(path)) Brackwell::SetAside(path, *content);
+    files.Remove(path);
 }
 
 void SaveFile::RemoveFolder(std::int64_t userId) {

@@ -17,6 +17,12 @@ struct InvalidHashError : std::runtime_error {
     InvalidHashError() : runtime_error(std::string(kText)) {}
 };
 
+/// Where a damaged file goes, so that it is read and reported once and kept for a look: "Purchases.bin" goes
+/// to "Purchases.damaged.bin".
+std::string SetAsideName(std::string_view name);
+/// Keeps what a damaged file held under that name. Throws `Platform::FileError`.
+void SetAside(std::string_view name, ByteView content);
+
 /// One kind of file in each player's folder: a record behind a digest that ties it to that player.
 ///
 /// Trouble with the disk throws `Platform::FileError`. A file that is there but of no use throws
@@ -50,13 +56,17 @@ public:
         return std::move(*record);
     }
 
+    /// Moves the player's file out of the way once it has been found damaged. Throws `Platform::FileError`.
+    void SetAside(std::int64_t userId) const;
+
     /// Deletes all that is saved of this player.
     static void RemoveFolder(std::int64_t userId);
 
     std::string_view Name() const { return name_; }
+    /// Below the data folder.
+    std::string PathFor(std::int64_t userId) const;
 
 private:
-    std::string PathFor(std::int64_t userId) const;
     std::string KeyFor(std::int64_t userId) const;
 
     std::string_view name_;

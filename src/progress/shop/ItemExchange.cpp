@@ -97,13 +97,10 @@ Routine ProgressLoader::ItemBuyCourutine(ItemOrder order) {
     std::optional<ServerRequest> reply;
     co_await Buyer::AwaitSync();
     const bool canSend = !Buyer::HasUnsyncedCoins();
-    // Only one order is kept open, so one that may have been charged for is finished before another opens.
-    if (std::optional<ItemOrder> earlier = ItemOrder::Unfinished(order.request.FBUserId);
-        canSend && earlier && earlier->request.ItemType != ShopItemType::Undo &&
-        !earlier->IsForSameItem(order)) {
+    // One that may have been charged for is finished before another takes its place.
+    if (std::optional<ItemOrder> earlier = order.InTheWay(User()); canSend && earlier)
         co_await FinishUnfinishedOrder(std::move(*earlier));
-    }
-    order.Open();
+    order.Open(User());
     if (canSend) co_await Send(order.request, dateBuyStarted, reply);
     Controller().ShopRequestCompleted(ticket);
 

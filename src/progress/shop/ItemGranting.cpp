@@ -31,6 +31,7 @@ Routine UndoWhenPossible() {
 }  // namespace
 
 void ProgressLoader::CompleteItemBuy(const ItemOrder& order) {
+    order.NoteGivenIn(User());
     switch (order.request.ItemType) {
         case ShopItemType::LivesRefill: return GrantLives();
         case ShopItemType::EpisodeUnlock: return GrantEpisode(order.request.EpisodeId);

@@ -9,16 +9,23 @@
 namespace VEY::Brackwell {
 
 /// One purchase with coins, from the press of its button until the item is granted.
+///
+/// An order that has brought no item is kept in the player's folder, one of each kind: an undo, which waits
+/// for the player's next paid undo whatever is bought between, and one of any other item.
 struct ItemOrder {
     /// Gives the request its date, by which the server knows one that it has charged for. An item that was
     /// ordered before and never arrived gets the date that it had then, so asking again costs nothing more.
-    void Open();
+    void Open(const UserState& player);
     /// Once the item is the player's, or the server has said that it never charged for it.
     void Close() const;
+    /// Before the item is given and saved: the same write then tells that it has come, whenever the game
+    /// stops before the order is closed.
+    void NoteGivenIn(UserState& player) const;
 
-    /// The player's order that has brought no item, if any: the server may have charged for it.
-    static std::optional<ItemOrder> Unfinished(std::int64_t userId);
-    bool IsForSameItem(const ItemOrder& other) const;
+    /// The player's open order of an item other than an undo: the server may have charged for it.
+    static std::optional<ItemOrder> Unfinished(const UserState& player);
+    /// An open order of another item that this one would take the place of, as only one is kept.
+    std::optional<ItemOrder> InTheWay(const UserState& player) const;
 
     BuyItemData request;
     GameRewardType booster = GameRewardType::NoReward;

@@ -56,9 +56,8 @@ Routine ProgressLoader::WatchUnfinishedOrderCourutine() {
         if (!CanAsk()) continue;
         const bool connected = Api::GetConnectionStatus() == ConnectionToServerStatus::Connected;
         if (Time::Now() < (connected ? nextQuestion : nextTest)) continue;
-        std::optional<ItemOrder> order = ItemOrder::Unfinished(User().FBUserId);
-        // An undo belongs to its level, and the player's next paid undo takes its place.
-        if (!order || order->request.ItemType == ShopItemType::Undo) {
+        std::optional<ItemOrder> order = ItemOrder::Unfinished(User());
+        if (!order) {
             nextQuestion = nextTest = Time::Now() + kRetrySeconds;
             continue;
         }

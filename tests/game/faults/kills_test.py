@@ -1,8 +1,10 @@
 """Kills the game (SIGKILL) at random moments of play, saving, sync and purchase, starts it again on the same data
 folder, and expects no more lost than the level under way or one item purchase awaiting its reply. One player's
-server runs apart and outlives the game; the other's is the one inside the game. Takes the folder of the programs
-and the asset folder; BRACKWELL_KILLS and BRACKWELL_KILL_SEED in the environment change the number of kills and the
-seed of the run."""
+server runs apart and outlives the game; the other's is the one inside the game. A signed-in player also orders
+jokers with the game dying before each write and request of the order in turn, and must have them once for one
+payment. Takes the folder of the programs and the asset folder; BRACKWELL_KILLS and BRACKWELL_KILL_SEED in the
+environment change the number of kills and the seed of the run."""
+import itertools
 import json
 import os
 import random
@@ -21,6 +23,9 @@ KILLS = int(os.environ.get('BRACKWELL_KILLS', '50'))
 SEED = int(os.environ.get('BRACKWELL_KILL_SEED', '1'))
 
 PACK_COINS = 10  # the coin shop's first offer
+JOKERS, JOKERS_PRICE = 3, 15  # the second offer of the joker window
+JOKERS_FOR_SALE_AFTER = 9  # the level whose win unlocks them
+FIRST_STOCK = 4  # of a booster that the player has not had before
 PRICES = {'lives': 9, 'episode': 10}  # in coins, of the items that the player buys
 MAX_LIVES = 5
 RAISED_BY = {'lastCompleted': 'level', 'unlockedEpisode': 'episode'}  # the act that may end in a step of each
@@ -38,10 +43,10 @@ class Killed(Exception):
 class Game:
     """One run of the driver, which keeps every state that it has been asked for."""
 
-    def __init__(self, folder, server, seed, now, log):
+    def __init__(self, folder, server, seed, now, log, dev=False):
         self.process = subprocess.Popen(
             [PROGRAMS / 'brackwell-drive', '--data-dir', folder, *(['--server', server] if server else []), '--seed',
-             str(seed), '--now', now.strftime('%Y-%m-%dT%H:%M:%SZ')],
+             str(seed), '--now', now.strftime('%Y-%m-%dT%H:%M:%SZ'), *(['--dev'] if dev else [])],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=log, text=True)
         self.seconds = 0.0  # of the game's clock
         self.errors = []
@@ -79,6 +84,11 @@ class Game:
         self.errors += state['errors']
         self.players.append(state['player'])
         return state
+
+    def quit(self):
+        """As closing the window does: the game saves and ends."""
+        self.process.stdin.close()
+        return self.process.wait(timeout=60)
 
     def kill_after(self, seconds):
         self.timer = threading.Timer(seconds, self.process.kill)
@@ -179,6 +189,29 @@ def buy_lives(game):
     game.wait(3)
 
 
+def win_levels_before(game, location):
+    """With the debug window of a development build, from the map."""
+    game.tap('Location_1')
+    game.wait(1.5)
+    game.tap('WindowLevelStarting/PlayButton')
+    game.wait(2)
+    game.tap('DebugWindow/Toggle')
+    game.wait(0.5)
+    game.tap('DebugWindow/Location')
+    game.ask(f'type {location}')
+    game.tap('DebugWindow/SkipLevel')
+    game.wait(2)
+
+
+def open_joker_offers(game):
+    game.tap('InventoryButton')
+    game.wait(0.5)
+    game.tap('ContentHolder/PlaceJoker')
+    game.wait(0.5)
+    game.tap('GetMoreButton')
+    game.wait(1)
+
+
 def choose_act(rnd, player, at_lock):
     if at_lock:
         return 'episode' if player['coins'] >= PRICES['episode'] else 'pack'
@@ -208,11 +241,11 @@ class Career:
         self.lengths = {}  # the longest that each kind of act has taken, in real seconds
         self.outcomes = {}  # of the purchases that a kill struck: how many ended in each way
 
-    def launch(self):
+    def launch(self, dev=False):
         self.launches += 1
         self.log.write(f'--- launch {self.launches}, after {self.act}\n')
         self.log.flush()
-        return Game(self.folder, self.server, self.launches, FIRST_DAY + timedelta(seconds=self.seconds), self.log)
+        return Game(self.folder, self.server, self.launches, FIRST_DAY + timedelta(seconds=self.seconds), self.log, dev)
 
     def begin(self):
         """The first start, with the player signed in when the career wants that."""
@@ -359,6 +392,77 @@ def start_server(scratch):
     return server, said.split()[-1]
 
 
+def stop_server(server):
+    server.kill()
+    server.wait()
+    server.stdout.close()
+
+
+def look_again(career):
+    """The player on the map after a start, and the errors logged."""
+    game = career.launch()
+    try:
+        game.wait(3)
+        return settle(game)['player'], game.errors
+    finally:
+        game.end()
+
+
+def jokers(player):
+    return player['boosters'].get('PlaceJoker', FIRST_STOCK)
+
+
+def joker_problems(before, after, errors):
+    """What is wrong with the jokers and coins after one order, whatever became of it."""
+    problems = [f'an error was logged: {error}' for error in errors]
+    paid = before['coins'] - after['coins']
+    if paid not in (0, JOKERS_PRICE):
+        problems.append(f'{paid} coins were paid, where the jokers cost {JOKERS_PRICE}')
+    due = jokers(before) + (JOKERS if paid else 0)
+    if jokers(after) != due:
+        problems.append(f'{jokers(after)} jokers where {due} are due, for {paid} coins')
+    return problems
+
+
+def order_jokers_dying_at_each_step(career):
+    """Orders jokers with the game set to die before the first write or request of the order, then before the
+    second, and so on, until an order runs its course; the game starts again after each. The problems found, and
+    the number of steps that an order took."""
+    career.begin()
+    game = career.launch(dev=True)
+    try:
+        game.wait(3)
+        settle(game)
+        win_levels_before(game, JOKERS_FOR_SALE_AFTER + 1)
+        game.quit()
+    finally:
+        game.end()
+    problems = []
+    for step in itertools.count():
+        game = career.launch()
+        finished = False
+        try:
+            game.wait(3)
+            before = settle(game)['player']
+            while before['coins'] < JOKERS_PRICE:
+                buy_pack(game)
+                before = settle(game)['player']
+            open_joker_offers(game)
+            game.ask(f'die {step}')
+            game.tap('OfferLine2/GetButton')
+            game.wait(3)
+            finished = True
+        except Killed:
+            pass
+        finally:
+            game.end()
+        after, errors = look_again(career)
+        found = joker_problems(before, after, game.errors + errors)
+        problems += [f'dead before step {step}: {problem}' for problem in found]
+        if finished:
+            return problems, step
+
+
 def kill_again_and_again(scratch, server):
     """The problems found, and a word on what the kills struck."""
     rnd = random.Random(SEED)
@@ -390,9 +494,7 @@ class Kills(unittest.TestCase):
         try:
             problems, summary = kill_again_and_again(scratch, url)
         finally:
-            server.kill()
-            server.wait()
-            server.stdout.close()
+            stop_server(server)
         print(summary, file=sys.stderr)
         self.assertEqual(problems, [], '\n'.join(problems) + f'\nthe logs are in {scratch}')
         shutil.rmtree(scratch)
@@ -411,8 +513,7 @@ class Kills(unittest.TestCase):
                                         input='wait 3\n', capture_output=True, text=True, timeout=60)
                 buy_pack(first)
                 bought = settle(first)['player']
-                first.process.stdin.close()
-                self.assertEqual(first.process.wait(timeout=60), 0)
+                self.assertEqual(first.quit(), 0)
                 first.end()
                 again = career.launch()
                 again.wait(3)
@@ -420,13 +521,26 @@ class Kills(unittest.TestCase):
                 again.end()
                 career.log.close()
             finally:
-                server.kill()
-                server.wait()
-                server.stdout.close()
+                stop_server(server)
         self.assertEqual((second.returncode, second.stdout), (1, ''))
         self.assertIn('In use by another running game', second.stderr)
         self.assertEqual((bought['coins'], kept), (PACK_COINS, bought))
         self.assertEqual(first.errors + again.errors, [])
+
+    def test_jokers_ordered_as_the_game_dies_at_each_step_come_once_for_one_payment(self):
+        scratch = Path(tempfile.mkdtemp())  # kept when something was wrong, for its logs
+        server, url = start_server(scratch)
+        try:
+            career = Career(scratch, 'jokers', url, True)
+            problems, steps = order_jokers_dying_at_each_step(career)
+            career.log.close()
+        finally:
+            stop_server(server)
+        print(f'an order of jokers took {steps} steps', file=sys.stderr)
+        self.assertEqual(problems, [], '\n'.join(problems) + f'\nthe logs are in {scratch}')
+        # The order kept, its request, the jokers saved and the order closed, at the least.
+        self.assertGreaterEqual(steps, 4)
+        shutil.rmtree(scratch)
 
 
 if __name__ == '__main__':

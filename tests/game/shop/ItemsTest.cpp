@@ -167,6 +167,13 @@ protected:
     /// The requests to the shop from the next start on.
     const std::vector<std::string>& OrderLivesInVain(HttpFault fault) {
         Arrive(Player::SignedIn, 100);
+        return OrderLivesAgainInVain(fault);
+    }
+    /// Where the player has them all.
+    const std::vector<std::string>& OrderLivesAgainInVain(HttpFault fault) {
+        User().Lives = 1;
+        ProgressLoader::Inst->SaveProgress();
+        Wait(1.1);  // for the lives counter to offer more
         Faults().http.Add({.fault = fault, .matching = "BuyItem", .times = kForGood});
         OpenLivesWindow();
         Tap("BUYButton");
@@ -212,6 +219,41 @@ TEST_F(UnfinishedOrderTest, AnOrderThatNeverReachedTheServerIsNeitherChargedNorG
     Tap("BUYButton");
     WaitForWindow("WindowItemBought");
     EXPECT_EQ(Coins(), 100 - LivesPrice());
+}
+
+// The order that the file held is lost; a player who still wants the item asks again.
+TEST_F(UnfinishedOrderTest, ADamagedOrderIsReportedOnceAndSetAside) {
+    const std::pair<std::string, std::function<void(const std::filesystem::path&)>> harms[] = {
+        {"damaged", Damage},
+        {"cut to nothing", [](const std::filesystem::path& file) { std::filesystem::resize_file(file, 0); }},
+    };
+    ExpectError("OpenOrder.bin is damaged");
+    Arrive(Player::SignedIn, 100);
+    for (const auto& [harm, spoil] : harms) {
+        SCOPED_TRACE(harm);
+        const auto& requests = OrderLivesAgainInVain(HttpFault::Refused);
+        const std::filesystem::path file = PlayerFile("OpenOrder.bin");
+        spoil(file);
+        const std::size_t said = TimesLogged("ReadOpenOrder()");
+        const std::size_t named = TimesLogged("OpenOrder.bin is damaged");
+
+        KillAndReturn();
+        Hurry(100);
+        KillAndReturn();
+        Hurry(40);
+        EXPECT_EQ(TimesLogged("ReadOpenOrder()"), said + 1) << "once over two starts and their questions";
+        EXPECT_EQ(TimesLogged("OpenOrder.bin is damaged"), named + 1);
+        EXPECT_FALSE(std::filesystem::exists(file));
+        EXPECT_TRUE(std::filesystem::exists(PlayerFile("OpenOrder.damaged.bin")));
+        EXPECT_THAT(requests, IsEmpty());
+
+        const int coins = Coins();
+        OpenLivesWindow();
+        Tap("BUYButton");
+        WaitForWindow("WindowItemBought");
+        KillAndReturn();
+        EXPECT_EQ(Coins(), coins - LivesPrice());
+    }
 }
 
 TEST_F(ShopTest, TheServerCorrectsABalanceThatIsTooHigh) {
@@ -317,6 +359,35 @@ TEST_F(BoughtUndoTest, WaitsForTheServerAfterAFailureAndThenForTheAnimation) {
     Play().PausingAnimPlaying = false;
     Wait(1);
     EXPECT_EQ(Play().UndosUsed, 3);
+}
+
+// The server charged for it, and its level went on without it. The file that kept it held every other item
+// too before undos had one of their own.
+TEST_F(BoughtUndoTest, OneWhoseRepliesWereLostComesWithTheNextPaidUndoWhateverIsBoughtBetween) {
+    Arrive(Player::SignedIn, 100);
+    for (const bool keptWithOtherItems : {false, true}) {
+        SCOPED_TRACE(keptWithOtherItems);
+        SpendFreeUndo();
+        const int coins = Coins();
+        FailOnePurchase();
+        Faults().http.Add({.fault = HttpFault::ReplyLost, .matching = "BuyItem", .times = kForGood});
+        PressUndo();
+        Acknowledge(LangResources::Data().ConnectionIssue_Text);
+        Faults().http.Clear();
+        EXPECT_EQ(Play().UndosUsed, 2);
+        if (keptWithOtherItems)
+            std::filesystem::rename(PlayerFile("OpenUndo.bin"), PlayerFile("OpenOrder.bin"));
+
+        OpenBoosterWindow();
+        Tap("OfferLine2/GetButton");
+        Tap("WindowItemBought/OkButton");
+        Wait(1);
+        SpendFreeUndo();
+        PressUndo();
+        EXPECT_EQ(Play().UndosUsed, 2);
+        KillAndReturn();
+        EXPECT_EQ(Coins(), coins - Controller().UndoPrice - *PriceOf("Boost_PlaceJoker", 3));
+    }
 }
 
 TEST_F(BoughtUndoTest, IsNotAppliedToAnotherLevel) {

@@ -53,8 +53,7 @@ private:
     void PlanPowerCut(int at) {
         stepsLeft_ = at;
         const auto count = [this](std::string_view operation) {
-            const bool isStep = operation.starts_with("write") || operation.find("http") != operation.npos;
-            if (!isStep || stepsLeft_-- != 0) return;
+            if (!Platform::LeavesTrace(operation) || stepsLeft_-- != 0) return;
             Faults().data.Add({.fault = FileFault::InputOutput, .matching = "write", .times = kForGood});
             Faults().http.Add({.fault = HttpFault::NoAnswer, .times = kForGood});
         };
@@ -108,12 +107,13 @@ TEST_P(MishapTest, NoItemIsPaidForTwice) {
         int price;
         std::function<void()> open, buy;
         std::function<int()> owned;
+        int bought;
     } items[] = {{"lives", *PriceOf("LivesRefill", 5), [this] { OpenLivesWindow(); }, press("BUYButton"),
-                  [] { return User().Lives; }},
+                  [] { return User().Lives; }, ProgressLoader::MAX_LIVES - 1},
                  {"boosters", *PriceOf("Boost_PlaceJoker", 3), [this] { OpenBoosterWindow(); },
-                  press("OfferLine2/GetButton"), Jokers},
+                  press("OfferLine2/GetButton"), Jokers, 3},
                  {"episode", *PriceOf("EpisodeUnlock", 1), [this] { OpenLockedEpisode(); },
-                  press("ActivateButton"), UnlockedEpisode}};
+                  press("ActivateButton"), UnlockedEpisode, 1}};
 
     for (const auto& item : items) {
         bool struck = true;
@@ -135,7 +135,7 @@ TEST_P(MishapTest, NoItemIsPaidForTwice) {
                 Wait(1);
                 KillAndReturn();
             }
-            EXPECT_GT(item.owned(), owned);
+            EXPECT_EQ(item.owned(), owned + item.bought);
             ExpectPaidOnce(coins - Coins(), item.price);
         }
     }

@@ -209,21 +209,11 @@ TEST_F(ShopTest, APackThatAnotherDeviceSentAddsNothing) {
     EXPECT_FALSE(StoreHoldsPack());
 }
 
-std::size_t CountLogged(const std::vector<std::string>& lines, std::string_view text) {
-    return std::ranges::count_if(lines,
-                                 [text](const std::string& line) { return line.find(text) != line.npos; });
-}
-
 // The server answers a pack that it has credited as confirmed already, and only the file tells the game that
 // it never had the reply.
 TEST_F(ShopTest, APackWhoseReplyWasLostIsCreditedOnceWhateverBecomesOfThePurchasesFile) {
     const std::pair<std::string, std::function<void(const std::filesystem::path&)>> harms[] = {
-        {"damaged",
-         [](const std::filesystem::path& file) {
-             std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
-             bytes.seekp(40);
-             bytes.put('#');
-         }},
+        {"damaged", Damage},
         {"cut short",
          [](const std::filesystem::path& file) {
              std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
@@ -237,17 +227,17 @@ TEST_F(ShopTest, APackWhoseReplyWasLostIsCreditedOnceWhateverBecomesOfThePurchas
         Arrive(Player::Offline, coins);
         PayForPackInVain(HttpFault::ReplyLost);
         spoil(options.dataFolder / "Purchases.bin");
-        const std::size_t reported = CountLogged(driver->LogLines(), "is damaged");
+        const std::size_t reported = TimesLogged("is damaged");
 
         KillAndReturn();
         coins += 10;
         EXPECT_THAT(State().windows, ElementsAre("WindowItemBought"));
         EXPECT_EQ(Coins(), coins);
         EXPECT_FALSE(StoreHoldsPack());
-        EXPECT_EQ(CountLogged(driver->LogLines(), "is damaged"), reported + (harm == "deleted" ? 0 : 1));
+        EXPECT_EQ(TimesLogged("is damaged"), reported + (harm == "deleted" ? 0 : 1));
         KillAndReturn();
         EXPECT_EQ(Coins(), coins);
-        EXPECT_EQ(CountLogged(driver->LogLines(), "is damaged"), reported + (harm == "deleted" ? 0 : 1))
+        EXPECT_EQ(TimesLogged("is damaged"), reported + (harm == "deleted" ? 0 : 1))
             << "set aside and written anew";
         if (harm != "deleted") {
             EXPECT_TRUE(std::filesystem::exists(options.dataFolder / "Purchases.damaged.bin"));

@@ -1,5 +1,7 @@
 #include "game/shop/ShopTest.h"
 
+#include <fstream>
+
 #include "app/text/LangResources.h"
 #include "progress/ProgressLoader.h"
 #include "progress/online/FacebookManager.h"
@@ -144,9 +146,19 @@ bool ShopTest::Spins(const std::string& button) const {
     return static_cast<bool>(driver->Find(button + "/Graphics/Button/LoadingCircle"));
 }
 
-bool ShopTest::Logged(std::string_view text) const {
-    return std::ranges::any_of(driver->LogLines(),
-                               [text](const std::string& line) { return line.find(text) != line.npos; });
+std::size_t ShopTest::TimesLogged(std::string_view text) const {
+    return std::ranges::count_if(driver->LogLines(),
+                                 [text](const std::string& line) { return line.find(text) != line.npos; });
+}
+
+std::filesystem::path ShopTest::PlayerFile(std::string_view name) const {
+    return options.dataFolder / std::to_string(User().FBUserId) / name;
+}
+
+void ShopTest::Damage(const std::filesystem::path& file) {
+    std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+    bytes.seekp(40);
+    bytes.put('#');
 }
 
 const std::vector<std::string>& ShopTest::WatchRequests(std::string endpoint) {

@@ -41,7 +41,13 @@ protected:
     /// Whether the store would deliver a pack again.
     bool StoreHoldsPack() const;
     bool Spins(const std::string& button) const;
-    bool Logged(std::string_view text) const;
+    bool Logged(std::string_view text) const { return TimesLogged(text) > 0; }
+    /// The lines of the log, over all starts, that contain `text`.
+    std::size_t TimesLogged(std::string_view text) const;
+    /// The file in the loaded player's folder.
+    std::filesystem::path PlayerFile(std::string_view name) const;
+    /// Changes one byte after the digest.
+    static void Damage(const std::filesystem::path& file);
     Platform::Faults& Faults() const { return driver->Faults(); }
     /// From now on, the addresses of the requests that contain `endpoint`.
     const std::vector<std::string>& WatchRequests(std::string endpoint);
