@@ -1,5 +1,4 @@
 #include "app/text/LangResources.h"
-#include "game/online/OlderServer.h"
 #include "game/shop/ShopTest.h"
 #include "platform/Calendar.h"
 #include "progress/online/SyncManager.h"
@@ -241,15 +240,15 @@ TEST_F(ProxyTest, AnItemWhoseEveryReplyDiedIsGivenOnceTheServerCanBeReached) {
     }
 }
 
-/// The same, with the server as it was before it could be asked whether it had charged for an item.
+/// The same, with the server as it was before it could be asked whether it had charged for an item: it
+/// routed on the path alone, and read the query of two endpoints only.
 class OlderServerTest : public ProxyTest {
 protected:
     OlderServerTest() {
-        options.beforeStart = [this](Driver& game) {
-            if (olderServer) return;
-            olderServer.emplace(ServerOptions(game));
-            proxy.ForwardTo(olderServer->Port());
-        };
+        proxy.RouteOnPathAlone({.endpoints = {"/AppStart2.ashx", "/ProgressSync.ashx",
+                                              "/GetLocationInfo.ashx", "/BuyItem.ashx", "/BoughtCoins.ashx",
+                                              "/ReportError.ashx", "/Feedback.ashx", "/TestConnection.ashx"},
+                                .endpointsWithQuery = {"/BoughtCoins.ashx", "/Feedback.ashx"}});
     }
 
     /// When the item that the server charged the player for was ordered.
@@ -260,8 +259,6 @@ protected:
                                        User().FBUserId);
         return DateTime(DateTime::duration(ticks.value_or(0)));
     }
-
-    std::optional<OlderServer> olderServer;
 };
 
 // That server took any query to BuyItem.ashx for a purchase. It never had the order, and charges for it only
@@ -276,6 +273,7 @@ TEST_F(OlderServerTest, AnOrderThatNeverReachedItIsChargedOnceAtThePlayersOwnNex
     Acknowledge(LangResources::Data().ConnectionIssue_Text);
     const DateTime ordered = driver->Calendar().Now();
     proxy.ClearPlan();
+    const auto& asked = WatchRequestsOfNextStarts("BuyItem");
 
     KillAndReturn();
     Hurry(600);
@@ -283,7 +281,7 @@ TEST_F(OlderServerTest, AnOrderThatNeverReachedItIsChargedOnceAtThePlayersOwnNex
     EXPECT_EQ(Jokers(), jokers);
     EXPECT_EQ(Coins(), 100);
     EXPECT_EQ(ServerCoins(), 100);
-    EXPECT_EQ(proxy.Delivered("BuyItem"), 1) << "asked once, and not again and again";
+    EXPECT_EQ(asked.size(), 1) << "asked once, and not again and again";
     EXPECT_EQ(TimesLogged("does not know"), 1);
 
     OpenBoosterWindow();
