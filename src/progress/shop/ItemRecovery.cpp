@@ -83,8 +83,8 @@ Routine ProgressLoader::FinishUnfinishedOrder(ItemOrder order) {
     Api::Log("FinishUnfinishedOrder() BuyItemData: {}", order.request.ToString());
     const ServerRequest reply = ServerRequest::Post(BuyItemData::kIfChargedEndpoint, Encode(order.request));
     co_await reply.Finished();
-    // A server that is older than the question never had it to charge for it, and charges the player's own
-    // next try, which keeps the order's date, once.
+    // A server older than the question cannot answer it. The order is kept: the player's own next try has its
+    // date, so that server charges for the item once in all.
     if (reply.IsUnknownEndpoint()) {
         if (!std::exchange(serverLacksIfCharged_, true))
             Api::LogWarning("FinishUnfinishedOrder() the server does not know {}, so the order is kept",

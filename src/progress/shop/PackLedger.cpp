@@ -189,7 +189,7 @@ bool PackLedger::Save() {
         ProgressLoader::Inst->HandleFileException("PackLedger.Save", error);
         return false;
     }
-    // The first holds the note, and the copy is tried again at the next.
+    // The first holds the note, and the copy is tried again with the next one.
     try {
         Game::Services().data.Write(kCopy, content);
     } catch (const Platform::FileError& error) {
