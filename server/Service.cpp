@@ -45,12 +45,42 @@ std::string_view PathOf(const Request& request) {
     return request.target.substr(0, request.target.find('?'));
 }
 
+/// What follows the '?', if anything.
+std::string_view QueryOf(const Request& request) {
+    const std::size_t start = std::min(PathOf(request).size() + 1, request.target.size());
+    return request.target.substr(start);
+}
+
+/// How games asked `BuyItem.ashx` whether it had charged, before the question had an endpoint of its own.
+constexpr std::string_view kOldIfChargedQuery = "charged";
+
+// An endpoint refuses the queries it does not know rather than ignore them: a question that a server ignored
+// might be taken for a purchase.
+bool TakesNoQuery(std::string_view query) {
+    return query.empty();
+}
+
+bool TakesOldIfCharged(std::string_view query) {
+    return query.empty() || query == kOldIfChargedQuery;
+}
+
+/// One number a send, so that a copy of a send can be told from another send.
+bool TakesSend(std::string_view query) {
+    return query.empty() || (query.starts_with("r=") && query.find('&') == std::string_view::npos);
+}
+
+/// The feedback itself, which its reader checks.
+bool TakesAnyQuery(std::string_view) {
+    return true;
+}
+
 }  // namespace
 
 struct Service::Endpoint {
     std::string_view method;
     std::string_view path;
     Reply (Service::*serve)(const Request&);
+    bool (*takes)(std::string_view query) = TakesNoQuery;
 };
 
 Service::Service(ServiceOptions options) : options_(std::move(options)) {
@@ -70,16 +100,18 @@ const Service::Endpoint& Service::Route(const Request& request) {
         {"POST", "/AppStart2.ashx", &Service::AppStart},
         {"POST", "/ProgressSync.ashx", &Service::ProgressSync},
         {"POST", "/GetLocationInfo.ashx", &Service::GetLocationInfo},
-        {"POST", "/BuyItem.ashx", &Service::BuyItem},
-        {"POST", "/BoughtCoins.ashx", &Service::BoughtCoins},
+        {"POST", "/BuyItem.ashx", &Service::BuyItem, TakesOldIfCharged},
+        {"POST", "/BuyItemCharged.ashx", &Service::BuyItemCharged},
+        {"POST", "/BoughtCoins.ashx", &Service::BoughtCoins, TakesSend},
         {"POST", "/ReportError.ashx", &Service::ReportError},
-        {"GET", "/Feedback.ashx", &Service::Feedback},
+        {"GET", "/Feedback.ashx", &Service::Feedback, TakesAnyQuery},
         {"GET", "/TestConnection.ashx", &Service::TestConnection},
     };
     if (request.body.size() > kLargestBody) throw Refusal(Status::TooLarge, "Request too large");
     for (const Endpoint& endpoint : kEndpoints) {
         if (endpoint.path != PathOf(request)) continue;
         if (endpoint.method != request.method) throw Refusal(Status::WrongMethod, "Wrong method");
+        if (!endpoint.takes(QueryOf(request))) throw Refusal(Status::BadRequest, "Unknown query");
         return endpoint;
     }
     throw Refusal(Status::NotFound, "No such endpoint");
@@ -115,22 +147,28 @@ Reply Service::GetLocationInfo(const Request& request) {
 }
 
 Reply Service::BuyItem(const Request& request) {
+    return Sell(request, /*ifCharged=*/QueryOf(request) == kOldIfChargedQuery);
+}
+
+Reply Service::BuyItemCharged(const Request& request) {
+    return Sell(request, /*ifCharged=*/true);
+}
+
+Reply Service::Sell(const Request& request, bool ifCharged) {
     const auto item = ReadSigned<BuyItemData>(request);
     // Not read at the start: a game with damaged content must come up far enough to say so.
     if (!prices_) prices_ = std::make_unique<PriceList>(options_.assetFolder);
-    const bool ifCharged = request.target.substr(PathOf(request).size()) == BuyItemData::kIfChargedQuery;
     return Signed(Encode(SellItem(*database_, *prices_, item, options_.clock(), ifCharged)));
 }
 
 Reply Service::BoughtCoins(const Request& request) {
-    const std::string_view query = request.target.substr(PathOf(request).size());
+    const std::string_view send = request.target.substr(PathOf(request).size());
     return Signed(
-        Encode(CreditPack(*database_, ReadSigned<BoughtCoinsData>(request), query, options_.clock())));
+        Encode(CreditPack(*database_, ReadSigned<BoughtCoinsData>(request), send, options_.clock())));
 }
 
 Reply Service::Feedback(const Request& request) {
-    const std::size_t queryStart = std::min(PathOf(request).size() + 1, request.target.size());
-    StoreFeedback(*database_, request.target.substr(queryStart), options_.clock());
+    StoreFeedback(*database_, QueryOf(request), options_.clock());
     return {.body = "success"};
 }
 

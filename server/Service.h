@@ -50,6 +50,8 @@ private:
     Reply ProgressSync(const Request& request);
     Reply GetLocationInfo(const Request& request);
     Reply BuyItem(const Request& request);
+    Reply BuyItemCharged(const Request& request);
+    Reply Sell(const Request& request, bool ifCharged);
     Reply BoughtCoins(const Request& request);
     Reply Feedback(const Request& request);
     Reply ReportError(const Request& request);

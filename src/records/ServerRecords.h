@@ -55,9 +55,10 @@ struct AppStartResponse {
 
 // The purchase of a shop item for coins.
 struct BuyItemData {
-    /// Added to "BuyItem.ashx", asks only whether the server has charged for the request, and charges
-    /// nothing: the game asks so of an order whose reply it never had.
-    static constexpr std::string_view kIfChargedQuery = "?charged";
+    /// Asks only whether the server has charged for the request, and charges nothing: the game asks so of an
+    /// order whose reply it never had. An endpoint of its own, which a server that is older than the question
+    /// refuses as unknown: such a server took any query to "BuyItem.ashx" for a purchase.
+    static constexpr std::string_view kIfChargedEndpoint = "BuyItemCharged.ashx";
 
     std::int64_t FBUserId = 0;
     String FBAccessToken;

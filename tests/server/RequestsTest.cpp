@@ -12,8 +12,9 @@ using Platform::EscapeUrl;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-constexpr const char* kRecordEndpoints[] = {"AppStart2.ashx", "ProgressSync.ashx", "GetLocationInfo.ashx",
-                                            "BuyItem.ashx",   "BoughtCoins.ashx",  "ReportError.ashx"};
+constexpr const char* kRecordEndpoints[] = {"AppStart2.ashx",     "ProgressSync.ashx", "GetLocationInfo.ashx",
+                                            "BuyItem.ashx",       "BoughtCoins.ashx",  "ReportError.ashx",
+                                            "BuyItemCharged.ashx"};
 
 TEST_F(ServerTest, BadRequestsGetAShortRefusalAndChangeNothing) {
     const Bytes emptyRecord{0x90};
@@ -47,6 +48,20 @@ TEST_F(ServerTest, BadRequestsGetAShortRefusalAndChangeNothing) {
 
     Handshake();
     EXPECT_NE(Dump(), before);
+}
+
+// Rather than ignored, so that no older game's question is ever taken for something else.
+TEST_F(ServerTest, AQueryThatAnEndpointDoesNotKnowIsRefused) {
+    const std::string before = Dump();
+    for (const char* endpoint : kRecordEndpoints) {
+        for (const char* query : {"?x", "?charged=1", "?CHARGED", "?charged&x", "?r=1&x"}) {
+            const auto reply = Send(endpoint + std::string(query), Signed(Bytes{0x90}));
+            EXPECT_EQ(reply.status, 400) << endpoint << query;
+            EXPECT_EQ(reply.Text(), "Unknown query") << endpoint << query;
+        }
+    }
+    EXPECT_EQ(Send("TestConnection.ashx?x").Text(), "Unknown query");
+    EXPECT_EQ(Dump(), before);
 }
 
 TEST_F(ServerTest, ACompressedBodyIsMeasuredUnpacked) {

@@ -67,23 +67,40 @@ TEST_F(ShopTest, AnItemCostsWhatTheContentSaysAndAResendCostsNothing) {
     EXPECT_EQ(Buy(Item(ShopItemType::Undo, BoostType::None, 1)), (BuyItemResponse{.Success = true}));
 }
 
-// The game asks so about an order whose reply it never had, which the player may no longer want.
+// The game asks so about an order whose reply it never had, which the player may no longer want. Games of
+// the last version ask with a query.
 TEST_F(ShopTest, AskingWhetherAnItemWasChargedForSellsNothing) {
-    const auto askIfCharged = [this](const BuyItemData& item) {
-        return ReadSigned<BuyItemResponse>(
-            Send(fmt::format("BuyItem.ashx{}", BuyItemData::kIfChargedQuery), Signed(Encode(item))));
-    };
-    const BuyItemData neverSent = Brooms(3);
-    const std::string before = Dump();
-    EXPECT_EQ(askIfCharged(neverSent),
-              (BuyItemResponse{.CoinsRemaining = 50, .Error = ShopError::ItemNotFound}));
-    EXPECT_EQ(Dump(), before);
+    const std::string questions[] = {std::string(BuyItemData::kIfChargedEndpoint), "BuyItem.ashx?charged"};
+    for (const std::string& question : questions) {
+        SCOPED_TRACE(question);
+        const auto askIfCharged = [&](const BuyItemData& item) {
+            return ReadSigned<BuyItemResponse>(Send(question, Signed(Encode(item))));
+        };
+        const std::int32_t coins = Coins();
+        const BuyItemData neverSent = Brooms(3);
+        const std::string before = Dump();
+        EXPECT_EQ(askIfCharged(neverSent),
+                  (BuyItemResponse{.CoinsRemaining = coins, .Error = ShopError::ItemNotFound}));
+        EXPECT_EQ(Dump(), before);
 
-    const BuyItemData charged = Brooms(3);
-    EXPECT_EQ(Buy(charged), (BuyItemResponse{.Success = true, .CoinsRemaining = 26}));
-    EXPECT_EQ(askIfCharged(charged), (BuyItemResponse{.Success = true, .CoinsRemaining = 26}));
-    EXPECT_EQ(askIfCharged(charged), (BuyItemResponse{.Success = true, .CoinsRemaining = 26}));
-    EXPECT_EQ(Coins(), 26);
+        const BuyItemData charged = Brooms(1);
+        EXPECT_EQ(Buy(charged), (BuyItemResponse{.Success = true, .CoinsRemaining = coins - 9}));
+        EXPECT_EQ(askIfCharged(charged), (BuyItemResponse{.Success = true, .CoinsRemaining = coins - 9}));
+        EXPECT_EQ(askIfCharged(charged), (BuyItemResponse{.Success = true, .CoinsRemaining = coins - 9}));
+        EXPECT_EQ(Coins(), coins - 9);
+    }
+}
+
+// A query that the server ignored could make a question a purchase.
+TEST_F(ShopTest, AnItemAskedForWithAQueryThatTheServerDoesNotKnowIsNotSold) {
+    const std::string before = Dump();
+    for (const char* query : {"?charged=1", "?CHARGED", "?charged&x", "?x", "?r=1"}) {
+        const auto reply = Send(std::string("BuyItem.ashx") + query, Signed(Encode(Brooms(3))));
+        EXPECT_EQ(reply.status, 400) << query;
+        EXPECT_EQ(reply.Text(), "Unknown query") << query;
+    }
+    EXPECT_EQ(Dump(), before);
+    EXPECT_EQ(Coins(), 50);
 }
 
 TEST_F(ShopTest, EpisodesAreUnlockedInOrderUpToTheLast) {

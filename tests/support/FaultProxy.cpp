@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 
@@ -139,6 +140,40 @@ private:
     std::string buffer_;
 };
 
+bool IsAmong(std::string_view path, const std::vector<std::string>& paths) {
+    return std::ranges::find(paths, path) != paths.end();
+}
+
+/// The answer of a server that routes on the path alone, if it has no such endpoint; otherwise the request
+/// is left as that server would read it.
+std::optional<Message> RouteOnPath(Message& request, const FaultProxy::PathRouting& routing) {
+    const std::size_t targetStart = request.head.find(' ') + 1;
+    const std::string_view target =
+        std::string_view(request.head).substr(targetStart, request.head.find(' ', targetStart) - targetStart);
+    const std::string path(target.substr(0, target.find('?')));
+    if (!IsAmong(path, routing.endpoints)) {
+        constexpr std::string_view kText = "No such endpoint";
+        return Message{"HTTP/1.1 404 Not Found\r\nContent-Type: text/plain\r\nContent-Length: " +
+                           std::to_string(kText.size()) + "\r\n\r\n",
+                       std::string(kText)};
+    }
+    if (!IsAmong(path, routing.endpointsWithQuery)) request.head.replace(targetStart, target.size(), path);
+    return std::nullopt;
+}
+
+/// Sends the request to the server on a connection of its own, and tells `delivered` once it has gone.
+std::optional<Message> Exchange(int serverPort, const Message& request, const std::atomic<bool>& stopping,
+                                const std::function<void()>& delivered) {
+    const Descriptor server(socket(AF_INET, SOCK_STREAM, 0));
+    const sockaddr_in address = Loopback(serverPort);
+    if (connect(server.Number(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        !SendAll(server.Number(), request.Whole())) {
+        return std::nullopt;
+    }
+    delivered();
+    return Reader(server.Number(), stopping).Next(Clock::now() + kServerTime);
+}
+
 /// Holds on until the client closes its end, or the proxy goes away.
 void HoldUntilClientLeaves(int client, const std::atomic<bool>& stopping) {
     const auto deadline = Clock::now() + kLongestStall;
@@ -185,6 +220,16 @@ void FaultProxy::Plan(ProxyFault fault, std::string matching, int times) {
     rules_.push_back({fault, std::move(matching), times});
 }
 
+void FaultProxy::RouteOnPathAlone(PathRouting routing) {
+    const std::scoped_lock lock(mutex_);
+    routing_ = std::move(routing);
+}
+
+std::optional<FaultProxy::PathRouting> FaultProxy::Routing() const {
+    const std::scoped_lock lock(mutex_);
+    return routing_;
+}
+
 void FaultProxy::ClearPlan() {
     const std::scoped_lock lock(mutex_);
     rules_.clear();
@@ -227,18 +272,14 @@ void FaultProxy::Serve(int descriptor) {
     const int yes = 1;
     setsockopt(descriptor, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
     Reader requests(descriptor, stopping_);
-    while (const std::optional<Message> request = requests.Next(Clock::now() + kLongestIdle)) {
+    while (std::optional<Message> request = requests.Next(Clock::now() + kLongestIdle)) {
         const ProxyFault fault = FaultFor(request->FirstLine());
         if (fault == ProxyFault::Refuse || serverPort_ == 0) return AbortOnClose(descriptor);
 
-        const Descriptor server(socket(AF_INET, SOCK_STREAM, 0));
-        const sockaddr_in address = Loopback(serverPort_);
-        if (connect(server.Number(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-            !SendAll(server.Number(), request->Whole())) {
-            return AbortOnClose(descriptor);
-        }
-        NoteDelivered(request->FirstLine());
-        std::optional<Message> reply = Reader(server.Number(), stopping_).Next(Clock::now() + kServerTime);
+        const std::optional<PathRouting> routing = Routing();
+        std::optional<Message> reply = routing ? RouteOnPath(*request, *routing) : std::nullopt;
+        if (!reply)
+            reply = Exchange(serverPort_, *request, stopping_, [&] { NoteDelivered(request->FirstLine()); });
         if (!reply) return AbortOnClose(descriptor);
         reply->head = WithoutConnectionHeaders(reply->head);
 

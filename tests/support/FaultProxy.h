@@ -5,6 +5,7 @@
 #include <limits>
 #include <list>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -60,6 +61,16 @@ public:
     /// How many connections clients have opened.
     int Connections() const { return connections_; }
 
+    /// The endpoints of a server that routes on the path alone, as the game server once did.
+    struct PathRouting {
+        std::vector<std::string> endpoints;           // such as "/BuyItem.ashx"
+        std::vector<std::string> endpointsWithQuery;  // those that read their query; the others ignore it
+    };
+    /// From now on the proxy stands for that older server in front of today's: a request for any other path
+    /// is answered 404 "No such endpoint" here, and one to an endpoint that ignored its query goes on without
+    /// it.
+    void RouteOnPathAlone(PathRouting routing);
+
 private:
     struct Rule {
         ProxyFault fault;
@@ -71,6 +82,7 @@ private:
     void Serve(int client);
     ProxyFault FaultFor(std::string_view firstLine);
     void NoteDelivered(std::string firstLine);
+    std::optional<PathRouting> Routing() const;
     bool Stopping() const { return stopping_; }
 
     int listener_ = -1;
@@ -82,6 +94,7 @@ private:
     mutable std::mutex mutex_;
     std::vector<Rule> rules_;
     std::vector<std::string> delivered_;
+    std::optional<PathRouting> routing_;
     std::list<std::jthread> workers_;
     std::jthread acceptor_;
 };

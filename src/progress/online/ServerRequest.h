@@ -18,6 +18,7 @@ namespace VEY::Brackwell {
 class ServerRequest {
 public:
     static constexpr std::chrono::seconds kUsualTimeout{20};
+    static constexpr int kNotFound = 404;
 
     /// Signs `payload`. `endpoint` may end in a query.
     static ServerRequest Post(std::string_view endpoint, ByteView payload,
@@ -32,6 +33,8 @@ public:
     const std::string& Error() const { return request_.Error(); }
     /// The server was reached and broke down; any other failure is a lost connection.
     bool IsServerFault() const { return Error().find("500") != std::string::npos; }
+    /// The server was reached and has no such endpoint: it is older than the request.
+    bool IsUnknownEndpoint() const { return request_.Value().status == kNotFound; }
 
     /// Whether the reply is a message from the server rather than a record.
     bool IsText() const { return request_.Value().IsPlainText(); }

@@ -21,6 +21,8 @@ namespace {
 constexpr float kLookSeconds = 1;
 /// Between two questions, so that a server that is reached but cannot answer is not pressed.
 constexpr double kRetrySeconds = 30;
+/// For a server that does not know the question. It may be brought up to date, but not often.
+constexpr double kOlderServerRetrySeconds = 3600;
 
 bool CanAsk() {
     GameControllerScript& game = Controller();
@@ -67,11 +69,11 @@ Routine ProgressLoader::WatchUnfinishedOrderCourutine() {
             nextTest = Time::Now() + kRetrySeconds;
             continue;
         }
-        nextQuestion = Time::Now() + kRetrySeconds;
         const ShopItemType type = order->request.ItemType;
         const ShopTicket ticket = Controller().ShopRequestSent();
         co_await FinishUnfinishedOrder(std::move(*order));
         Controller().ShopRequestCompleted(ticket);
+        nextQuestion = Time::Now() + (serverLacksIfCharged_ ? kOlderServerRetrySeconds : kRetrySeconds);
         GUIControllerScript::Inst->WindowsResetWaitButtons(type);
     }
 }
@@ -79,11 +81,19 @@ Routine ProgressLoader::WatchUnfinishedOrderCourutine() {
 Routine ProgressLoader::FinishUnfinishedOrder(ItemOrder order) {
     order.request.FBAccessToken = FacebookManager::Inst->GetAccessTokenString();
     Api::Log("FinishUnfinishedOrder() BuyItemData: {}", order.request.ToString());
-    const ServerRequest reply = ServerRequest::Post(
-        fmt::format("BuyItem.ashx{}", BuyItemData::kIfChargedQuery), Encode(order.request));
+    const ServerRequest reply = ServerRequest::Post(BuyItemData::kIfChargedEndpoint, Encode(order.request));
     co_await reply.Finished();
+    // A server older than the question cannot answer it. The order is kept: the player's own next try has its
+    // date, so that server charges for the item once in all.
+    if (reply.IsUnknownEndpoint()) {
+        if (!std::exchange(serverLacksIfCharged_, true))
+            Api::LogWarning("FinishUnfinishedOrder() the server does not know {}, so the order is kept",
+                            BuyItemData::kIfChargedEndpoint);
+        co_return;
+    }
     const std::optional<BuyItemResponse> response = ReadAnswer(reply);
     if (!response || User().FBUserId != order.request.FBUserId) co_return;
+    serverLacksIfCharged_ = false;
     Api::ConnectionStatusRefresh(ConnectionToServerStatus::Connected);
     if (response->Success) {
         Api::Log("FinishUnfinishedOrder() charged for, so given now: {}", ToString(order.request.ItemType));

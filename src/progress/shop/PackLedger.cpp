@@ -54,13 +54,18 @@ void SetAside(const Bytes& content) {
 bool PackLedger::Load() {
     if (loaded_) return true;
     LedgerFile file;
-    LedgerFile copy;
     try {
         file = ReadLedgerFile(kFile);
-        copy = ReadLedgerFile(kCopy);
     } catch (const Platform::FileError& error) {
         ProgressLoader::Inst->HandleFileException("PackLedger.Load", error);
         return false;
+    }
+    LedgerFile copy;
+    // One that cannot be read is no copy: the first file holds every note.
+    try {
+        copy = ReadLedgerFile(kCopy);
+    } catch (const Platform::FileError& error) {
+        NoteUnusableCopy(error);
     }
     Parse(file.lines ? *file.lines : copy.lines.value_or(""));
     loaded_ = true;
@@ -78,6 +83,11 @@ bool PackLedger::Load() {
     if (file.content != copy.content || file.IsDamaged()) Save();
     FinishInterruptedCredits();
     return true;
+}
+
+void PackLedger::NoteUnusableCopy(const std::exception& error) {
+    if (std::exchange(copyUnusableNoted_, true)) return;
+    Api::LogWarning("PackLedger {} alone is kept, its copy cannot be used: {}", kFile, error.what());
 }
 
 void PackLedger::Parse(std::string_view lines) {
@@ -173,14 +183,17 @@ bool PackLedger::Save() {
         lines << '\n';
     }
     const Bytes content = Trust::Sign(BuildSettings::kSaveSalt, Trust::AsBytes(lines.str()));
-    for (const std::string_view name : {kFile, kCopy}) {
-        try {
-            Game::Services().data.Write(name, content);
-        } catch (const Platform::FileError& error) {
-            ProgressLoader::Inst->HandleFileException("PackLedger.Save", error);
-            // The copy alone does not stand in the way: the first holds the note.
-            return name != kFile;
-        }
+    try {
+        Game::Services().data.Write(kFile, content);
+    } catch (const Platform::FileError& error) {
+        ProgressLoader::Inst->HandleFileException("PackLedger.Save", error);
+        return false;
+    }
+    // The first holds the note, and the copy is tried again with the next one.
+    try {
+        Game::Services().data.Write(kCopy, content);
+    } catch (const Platform::FileError& error) {
+        NoteUnusableCopy(error);
     }
     return true;
 }

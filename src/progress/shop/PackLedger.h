@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <map>
 #include <string>
 
@@ -56,11 +57,14 @@ private:
     bool Note(const std::string& transactionId, Entry entry);
     /// Both copies; false if the first did not reach the disk.
     bool Save();
+    /// Once a run: the copy costs nothing more than having none.
+    void NoteUnusableCopy(const std::exception& error);
     void Parse(std::string_view lines);
     void FinishInterruptedCredits();
 
     std::map<std::string, Entry> entries_;
     bool loaded_ = false;
+    bool copyUnusableNoted_ = false;
 };
 
 }  // namespace VEY::Brackwell

@@ -23,12 +23,15 @@ protected:
         options.server = proxy.Url();
         options.beforeStart = [this](Driver& game) {
             if (server) return;
-            server.emplace(
-                Server::ServiceOptions{.databaseFile = serverFolder / "server.db",
-                                       .assetFolder = kAssetFolder,
-                                       .clock = [&calendar = game.Calendar()] { return calendar.Now(); }});
+            server.emplace(ServerOptions(game));
             proxy.ForwardTo(server->Port());
         };
+    }
+
+    Server::ServiceOptions ServerOptions(Driver& game) const {
+        return {.databaseFile = serverFolder / "server.db",
+                .assetFolder = kAssetFolder,
+                .clock = [&calendar = game.Calendar()] { return calendar.Now(); }};
     }
 
     /// What the server holds for the signed-in player.
@@ -235,6 +238,59 @@ TEST_F(ProxyTest, AnItemWhoseEveryReplyDiedIsGivenOnceTheServerCanBeReached) {
         Hurry(40);
         EXPECT_EQ(proxy.Delivered("BuyItem") - delivered, 1) << "and then no more";
     }
+}
+
+/// The same, with the server as it was before it could be asked whether it had charged for an item: it
+/// routed on the path alone, and read the query of two endpoints only.
+class OlderServerTest : public ProxyTest {
+protected:
+    OlderServerTest() {
+        proxy.RouteOnPathAlone({.endpoints = {"/AppStart2.ashx", "/ProgressSync.ashx",
+                                              "/GetLocationInfo.ashx", "/BuyItem.ashx", "/BoughtCoins.ashx",
+                                              "/ReportError.ashx", "/Feedback.ashx", "/TestConnection.ashx"},
+                                .endpointsWithQuery = {"/BoughtCoins.ashx", "/Feedback.ashx"}});
+    }
+
+    /// When the item that the server charged the player for was ordered.
+    DateTime DateCharged() {
+        const auto ticks =
+            Server::Database(serverFolder / "server.db")
+                .Number<DateTime::rep>("SELECT requested FROM item_purchases WHERE account = ?1",
+                                       User().FBUserId);
+        return DateTime(DateTime::duration(ticks.value_or(0)));
+    }
+};
+
+// That server took any query to BuyItem.ashx for a purchase. It never had the order, and charges for it only
+// when the player tries again.
+TEST_F(OlderServerTest, AnOrderThatNeverReachedItIsChargedOnceAtThePlayersOwnNextTry) {
+    Arrive(Player::SignedIn, 100);
+    const int price = *PriceOf("Boost_PlaceJoker", 1);
+    const int jokers = Jokers();
+    proxy.Plan(ProxyFault::Refuse, "BuyItem", kForGood);
+    OpenBoosterWindow();
+    Tap("OfferLine1/GetButton");
+    Acknowledge(LangResources::Data().ConnectionIssue_Text);
+    const DateTime ordered = driver->Calendar().Now();
+    proxy.ClearPlan();
+    const auto& asked = WatchRequestsOfNextStarts("BuyItem");
+
+    KillAndReturn();
+    Hurry(600);
+    EXPECT_THAT(State().windows, IsEmpty());
+    EXPECT_EQ(Jokers(), jokers);
+    EXPECT_EQ(Coins(), 100);
+    EXPECT_EQ(ServerCoins(), 100);
+    EXPECT_EQ(asked.size(), 1) << "asked once, and not again and again";
+    EXPECT_EQ(TimesLogged("does not know"), 1);
+
+    OpenBoosterWindow();
+    Tap("OfferLine1/GetButton");
+    AcknowledgeItemBought();
+    EXPECT_EQ(Jokers(), jokers + 1);
+    EXPECT_EQ(Coins(), 100 - price);
+    EXPECT_EQ(ServerCoins(), 100 - price);
+    EXPECT_LE(DateCharged(), ordered) << "the order that was kept";
 }
 
 class ProxySyncTest : public ProxyTest, public testing::WithParamInterface<Harm> {};

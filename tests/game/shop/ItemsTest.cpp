@@ -193,7 +193,7 @@ TEST_F(UnfinishedOrderTest, AnItemChargedForWhoseRepliesWereLostIsGivenAtTheNext
     EXPECT_TRUE(Shows("lives refilled"));
     EXPECT_EQ(User().Lives, 5);
     EXPECT_EQ(Coins(), 100 - LivesPrice());
-    EXPECT_THAT(requests, ElementsAre(testing::HasSubstr(BuyItemData::kIfChargedQuery)));
+    EXPECT_THAT(requests, ElementsAre(testing::HasSubstr(BuyItemData::kIfChargedEndpoint)));
     Tap("WindowItemBought/OkButton");
     KillAndReturn();
     Wait(2);
@@ -207,7 +207,7 @@ TEST_F(UnfinishedOrderTest, AnOrderThatNeverReachedTheServerIsNeitherChargedNorG
 
     KillAndReturn();
     Wait(2);
-    EXPECT_THAT(requests, ElementsAre(testing::HasSubstr(BuyItemData::kIfChargedQuery)));
+    EXPECT_THAT(requests, ElementsAre(testing::HasSubstr(BuyItemData::kIfChargedEndpoint)));
     EXPECT_THAT(State().windows, IsEmpty());
     EXPECT_EQ(User().Lives, 1);
     EXPECT_EQ(Coins(), 100);

@@ -245,6 +245,60 @@ TEST_F(ShopTest, APackWhoseReplyWasLostIsCreditedOnceWhateverBecomesOfThePurchas
     }
 }
 
+std::string ContentOf(const std::filesystem::path& file) {
+    std::ifstream bytes(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(bytes), {}};
+}
+
+// The copy only stands in for a lost first file, so one that cannot be read or written costs no more than
+// none: every pack is sold, and one whose reply was lost is credited from the first file alone.
+TEST_F(ShopTest, APurchasesCopyThatCannotBeUsedStandsInTheWayOfNoPack) {
+    const std::filesystem::path file = options.dataFolder / "Purchases.bin";
+    const std::filesystem::path copy = options.dataFolder / "PurchasesB.bin";
+    const std::function<void(Driver&)> refuseCopy = [](Driver& game) {
+        game.Faults().data.Add(
+            {.fault = FileFault::AccessDenied, .matching = "PurchasesB.bin", .times = kForGood});
+    };
+    const std::pair<std::string, std::function<void(bool)>> harms[] = {
+        {"a folder in its place",
+         [&](bool harmed) {
+             std::filesystem::remove_all(copy);
+             if (harmed) std::filesystem::create_directory(copy);
+         }},
+        {"refused",
+         [&](bool harmed) {
+             options.beforeStart = harmed ? refuseCopy : nullptr;
+             Faults().data.Clear();
+         }},
+    };
+    int coins = 0;
+    for (const auto& [harm, spoil] : harms) {
+        SCOPED_TRACE(harm);
+        Arrive(Player::Offline, coins);
+        spoil(true);
+        const std::size_t logged = TimesLogged("PurchasesB.bin");
+        KillAndReturn();
+        EXPECT_THAT(State().windows, IsEmpty());
+        PayForPackInVain(HttpFault::ReplyLost);
+
+        KillAndReturn();
+        coins += 10;
+        EXPECT_THAT(State().windows, ElementsAre("WindowItemBought"));
+        EXPECT_EQ(Coins(), coins);
+        EXPECT_FALSE(StoreHoldsPack());
+        EXPECT_EQ(TimesLogged("PurchasesB.bin"), logged + 2) << "once a start";
+        Tap("WindowItemBought/OkButton");
+
+        spoil(false);
+        OpenCoinShop();
+        PayForPack(1);
+        Tap("WindowItemBought/OkButton");
+        coins += 10;
+        EXPECT_EQ(Coins(), coins);
+        EXPECT_EQ(ContentOf(copy), ContentOf(file)) << "made anew";
+    }
+}
+
 // The device had the pack's coins, and the sign-in brought them to the account. With the purchases file lost
 // and the store's confirmation too, the pack comes again, sent as the account.
 TEST_F(ShopTest, APackThatASignInBroughtToTheAccountIsNotCreditedThereAgain) {
