@@ -10,6 +10,7 @@
 #include "progress/Api.h"
 #include "progress/ProgressLoader.h"
 #include "progress/online/AccountSwitch.h"
+#include "progress/saves/SaveFile.h"
 #include "records/ServerRecords.h"
 #include "trust/Digest.h"
 
@@ -21,8 +22,6 @@ namespace {
 constexpr std::string_view kFile = "Purchases.bin";
 /// Written after the first, so that one of the two is whole whatever becomes of the other.
 constexpr std::string_view kCopy = "PurchasesB.bin";
-/// Where a damaged file goes, so that it is read and reported once, and kept for a look.
-constexpr std::string_view kSetAside = "Purchases.damaged.bin";
 
 struct LedgerFile {
     std::optional<Bytes> content;
@@ -41,9 +40,9 @@ LedgerFile ReadLedgerFile(std::string_view name) {
     return file;
 }
 
-void SetAside(const Bytes& content) {
+void SetAsideDamaged(const Bytes& content) {
     try {
-        Game::Services().data.Write(kSetAside, content);
+        SetAside(kFile, content);
     } catch (const Platform::FileError& error) {
         ProgressLoader::Inst->HandleFileException("PackLedger.Load", error);
     }
@@ -73,7 +72,7 @@ bool PackLedger::Load() {
     if (file.IsDamaged()) {
         Api::LogError("PackLedger.Load() {} is damaged{}", kFile,
                       copy.lines ? ", its copy is used" : ", and so is its copy");
-        SetAside(*file.content);
+        SetAsideDamaged(*file.content);
     } else if (!file.content && copy.lines) {
         Api::LogWarning("PackLedger.Load() {} is missing, its copy is used", kFile);
     } else if (file.lines && copy.IsDamaged()) {
