@@ -139,25 +139,8 @@ class Layout:
         return [point(number) for number in sorted(cards)]
 
 
-class RealWindow(unittest.TestCase):
-    def setUp(self):
-        self.scratch = Path(tempfile.mkdtemp())
-        self.addCleanup(shutil.rmtree, self.scratch, True)
-        self.assets = self.assets_with_known_level()
-
-    def assets_with_known_level(self):
-        assets, content = self.scratch / 'assets', self.scratch / 'content'
-        shutil.copytree(ASSETS, assets, symlinks=True)
-        shutil.copytree(CONTENT, content, ignore=shutil.ignore_patterns('art', 'sound'))
-        shutil.copytree(CONTENT / 'art' / 'episodes', content / 'art' / 'episodes')
-        (content / 'sound').mkdir()
-        shutil.copy(CONTENT / 'sound' / 'compositions.json', content / 'sound')
-        episode = next((content / 'episodes').glob('01-*.txt'))
-        text = episode.read_text()
-        first, second = text.index('level 1 '), text.index('level 2 ')
-        episode.write_text(text[:first] + KNOWN_LEVEL + '\n' + text[second:])
-        subprocess.run([BIN / 'brackwell-content', content, assets], check=True, timeout=120)
-        return assets
+class OnADisplay(unittest.TestCase):
+    """Tests that start a display of their own and use it as a person would."""
 
     def start_x_server(self, opengl=True, screen=(WIDTH, HEIGHT)):
         read, write = os.pipe()
@@ -185,6 +168,27 @@ class RealWindow(unittest.TestCase):
     def xdotool(self, *words):
         return subprocess.run(['xdotool', *map(str, words)], env={**os.environ, 'DISPLAY': self.display},
                               check=True, capture_output=True, text=True, timeout=60).stdout
+
+
+class RealWindow(OnADisplay):
+    def setUp(self):
+        self.scratch = Path(tempfile.mkdtemp())
+        self.addCleanup(shutil.rmtree, self.scratch, True)
+        self.assets = self.assets_with_known_level()
+
+    def assets_with_known_level(self):
+        assets, content = self.scratch / 'assets', self.scratch / 'content'
+        shutil.copytree(ASSETS, assets, symlinks=True)
+        shutil.copytree(CONTENT, content, ignore=shutil.ignore_patterns('art', 'sound'))
+        shutil.copytree(CONTENT / 'art' / 'episodes', content / 'art' / 'episodes')
+        (content / 'sound').mkdir()
+        shutil.copy(CONTENT / 'sound' / 'compositions.json', content / 'sound')
+        episode = next((content / 'episodes').glob('01-*.txt'))
+        text = episode.read_text()
+        first, second = text.index('level 1 '), text.index('level 2 ')
+        episode.write_text(text[:first] + KNOWN_LEVEL + '\n' + text[second:])
+        subprocess.run([BIN / 'brackwell-content', content, assets], check=True, timeout=120)
+        return assets
 
     def click(self, point, then=0.3):
         self.xdotool('mousemove', '--window', self.window, point[0], point[1], 'click', 1)
@@ -319,13 +323,9 @@ class RealWindow(unittest.TestCase):
             self.click(point, 0.6)
 
 
-class AGameThatCannotStart(unittest.TestCase):
+class AGameThatCannotStart(OnADisplay):
     """A data folder that cannot be used: the game says why on standard error at once, and in a box over its window
     until the box is dismissed or the game is ended."""
-    # The display, as the other tests have it.
-    start_x_server = RealWindow.start_x_server
-    stop = staticmethod(RealWindow.stop)
-    xdotool = RealWindow.xdotool
     # A game that cannot start should take well under this.
     PROMPTLY = 5
 
