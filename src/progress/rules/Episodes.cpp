@@ -46,7 +46,8 @@ void ProgressLoader::AddEventLocationCompleted(int locationId, int score, int st
     progress.IsCompleted = true;
     Locations().LastCompletedLocationId =
         std::max(Locations().LastCompletedLocationId, static_cast<std::int16_t>(locationId));
-    if (User().Lives < MAX_LIVES) ++User().Lives;
+    // The life that the level's start took, even above the ceiling that rewards may have lifted it past.
+    Raise(User().Lives);
 
     const MainEpisodeData2* episode = GameControllerScript::GetLocationEpisode(locationId);
     if (episode) {
