@@ -113,6 +113,9 @@ public:
     bool IsCollectionFull(int collectionId);
     /// Does nothing unless the collection is completed and still unclaimed.
     void ClaimCollectibleReward(int collectionId);
+    /// Marks as claimed every collection whose reward the user state holds, where the locations state or the
+    /// server lost the claim, and tells whether there was one; it does not save.
+    bool KeepPaidClaims();
 
     bool UnauthorizedAccessExceptionShown = false;
 
