@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -134,6 +135,12 @@ private:
     void AddCardOfLife(int episodeId);
     void AddCollectionItem(int collectionId, int itemId);
 
+    enum class Affordable { Yes, No, Asking };
+    /// Whether the coins shown cover the price; if not, the player is shown the coin shop. The balance shown
+    /// to a signed-in player may be behind the server's, which is asked first: `Asking` says that `buyAgain`
+    /// will be tried once the reply has come, if the coins are there.
+    Affordable CheckCoins(std::optional<int> price, ShopItemType type, std::function<bool()> buyAgain);
+    Routine AskBalanceCourutine(int price, ShopItemType type, std::function<bool()> buyAgain);
     bool StartItemBuy(const ItemOrder& order, int cost);
     Routine ItemBuyCourutine(ItemOrder order);
     /// Now and then, while the player is signed in, finishes an order whose reply was lost.
@@ -151,6 +158,7 @@ private:
 
     /// While it is set, a paid undo is given ahead of the server's answer.
     bool lastUndoPurchaseProcessed = true;
+    bool askingBalance_ = false;
     /// Set once the server has answered that it has no endpoint for the question about an unfinished order.
     bool serverLacksIfCharged_ = false;
     BackedUpSave<UserState> userSave_;

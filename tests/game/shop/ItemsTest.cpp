@@ -267,6 +267,25 @@ TEST_F(ShopTest, TheServerCorrectsABalanceThatIsTooHigh) {
     EXPECT_FALSE(Spins("BUYButton"));
 }
 
+TEST_F(ShopTest, AShortBalanceThatTheServerCannotConfirmIsAConnectionIssueAndBuysNothing) {
+    Arrive(Player::SignedIn, 3);
+    Faults().http.Add({.fault = HttpFault::Refused, .matching = "ProgressSync", .times = kForGood});
+    const auto& requests = WatchRequests(".ashx");
+    OpenLivesWindow();
+    Tap("BUYButton");
+    EXPECT_TRUE(Spins("BUYButton"));
+    EXPECT_TRUE(Controller().IsWaitingForShopResponse());
+
+    Acknowledge(LangResources::Data().ConnectionIssue_Text);
+    EXPECT_THAT(requests, testing::Each(testing::HasSubstr("ProgressSync")));
+    EXPECT_THAT(requests, testing::Not(IsEmpty()));
+    EXPECT_FALSE(driver->Find("WindowGetCoins"));
+    EXPECT_FALSE(Spins("BUYButton"));
+    EXPECT_FALSE(Controller().IsWaitingForShopResponse());
+    EXPECT_EQ(Coins(), 3);
+    EXPECT_EQ(User().Lives, 1);
+}
+
 TEST_F(ShopTest, CoinsFromBeforeASignInReachTheServerBeforeAPurchase) {
     Arrive(Player::Offline, 50);
     Faults().http.Add({.fault = HttpFault::Refused, .matching = "ProgressSync", .times = kForGood});
