@@ -158,7 +158,6 @@ private:
 
     /// While it is set, a paid undo is given ahead of the server's answer.
     bool lastUndoPurchaseProcessed = true;
-    bool askingBalance_ = false;
     /// Set once the server has answered that it has no endpoint for the question about an unfinished order.
     bool serverLacksIfCharged_ = false;
     BackedUpSave<UserState> userSave_;

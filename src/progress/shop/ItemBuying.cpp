@@ -74,7 +74,11 @@ bool ProgressLoader::BuyUndo() {
         return true;
     }
     const std::optional<int> price = PriceOf(AppConfig::SI_Key_Undo, 1);
-    const Affordable coins = CheckCoins(price, ShopItemType::Undo, [this] { return BuyUndo(); });
+    // Only while the level that it would take back from is still there.
+    const auto buyAgain = [this, level = Ref<Component>(PlayScript::Inst->Level())] {
+        return level && BuyUndo();
+    };
+    const Affordable coins = CheckCoins(price, ShopItemType::Undo, buyAgain);
     if (coins != Affordable::Yes) return coins == Affordable::Asking;
     if (MustSignInFirst(ShopItemType::Undo)) return false;
 
@@ -143,8 +147,8 @@ bool ProgressLoader::BuyEpisodeUnlock(int episodeId) {
 ProgressLoader::Affordable ProgressLoader::CheckCoins(std::optional<int> price, ShopItemType type,
                                                       std::function<bool()> buyAgain) {
     if (Buyer::IsSignedIn() && price && Controller().GetCoins() < *price) {
-        // One question is enough for the taps that come while it is out.
-        if (askingBalance_) return Affordable::No;
+        // The request under way, a purchase or the question, brings the balance.
+        if (Controller().IsWaitingForShopResponse()) return Affordable::No;
         Run(AskBalanceCourutine(*price, type, std::move(buyAgain)));
         return Affordable::Asking;
     }
@@ -154,12 +158,10 @@ ProgressLoader::Affordable ProgressLoader::CheckCoins(std::optional<int> price, 
 Routine ProgressLoader::AskBalanceCourutine(int price, ShopItemType type, std::function<bool()> buyAgain) {
     Api::Log("AskBalanceCourutine() {} coins shown, {} needed: asking the server", Controller().GetCoins(),
              price);
-    askingBalance_ = true;
     const ShopTicket ticket = Controller().ShopRequestSent();
     bool heard = false;
     co_await Buyer::AskBalance(heard);
     Controller().ShopRequestCompleted(ticket);
-    askingBalance_ = false;
 
     const bool covered = heard && Controller().GetCoins() >= price;
     Api::Log("AskBalanceCourutine() heard: {}, coins: {}", Api::Flag(heard), Controller().GetCoins());

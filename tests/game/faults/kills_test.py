@@ -2,9 +2,9 @@
 folder, and expects no more lost than the level under way or one item purchase awaiting its reply. One player's
 server runs apart and outlives the game; the other's is the one inside the game. A signed-in player also orders
 jokers with the game dying before each write and request of the order in turn, and must have them once for one
-payment, and claims a finished collection with the game dying before each write and request of the claim, and must
-have its reward once. Takes the folder of the programs and the asset folder; BRACKWELL_KILLS and BRACKWELL_KILL_SEED in the
-environment change the number of kills and the seed of the run."""
+payment; and a player, signed in or not, claims a finished collection with the game dying before each write and
+request of the claim in turn, and must have its reward once. Takes the folder of the programs and the asset folder;
+BRACKWELL_KILLS and BRACKWELL_KILL_SEED in the environment change the number of kills and the seed of the run."""
 import itertools
 import json
 import os
