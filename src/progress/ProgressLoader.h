@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -113,6 +114,9 @@ public:
     bool IsCollectionFull(int collectionId);
     /// Does nothing unless the collection is completed and still unclaimed.
     void ClaimCollectibleReward(int collectionId);
+    /// Marks as claimed every collection whose reward the user state holds, where the locations state or the
+    /// server lost the claim, and tells whether there was one; it does not save.
+    bool KeepPaidClaims();
 
     bool UnauthorizedAccessExceptionShown = false;
 
@@ -131,6 +135,12 @@ private:
     void AddCardOfLife(int episodeId);
     void AddCollectionItem(int collectionId, int itemId);
 
+    enum class Affordable { Yes, No, Asking };
+    /// Whether the coins shown cover the price; if not, the player is shown the coin shop. The balance shown
+    /// to a signed-in player may be behind the server's, which is asked first: `Asking` says that `buyAgain`
+    /// will be tried once the reply has come, if the coins are there.
+    Affordable CheckCoins(std::optional<int> price, ShopItemType type, std::function<bool()> buyAgain);
+    Routine AskBalanceCourutine(int price, ShopItemType type, std::function<bool()> buyAgain);
     bool StartItemBuy(const ItemOrder& order, int cost);
     Routine ItemBuyCourutine(ItemOrder order);
     /// Now and then, while the player is signed in, finishes an order whose reply was lost.

@@ -67,12 +67,15 @@ struct UserState {
     // The BuyRequestDate of the last order that the server charged for and whose item is saved here, so that
     // an order found open after a power cut is not given twice
     DateTime LastOrderGiven = kMinDate;
+    // The collections whose claimed reward is saved here, so that a claim that a power cut kept from
+    // LocationsState.bin, or that never reached the server, is not paid again
+    List<std::int16_t> CollectionsPaid;
 
     BRACKWELL_KEYS(CoinsOwned, FBUserId, Fireflies, Lives, LastLifeAddedDate, BoostsData, InstallDate,
                    Announcements, ShownHelps, SuccessfulSyncCount, InstallSourceId, InstallSource,
                    OfflineUserId, OfflineUserIdKey, Email, FirstName, NextLifeIn, NextEpisodeUnlockedIn,
                    EpisodeJustUnlocked, FBPermFriends, Currency, Friends, SettingsDictionary, AppleUserId,
-                   LastOrderGiven);
+                   LastOrderGiven, CollectionsPaid);
 };
 
 // The best results on a level that has been started.

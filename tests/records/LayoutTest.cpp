@@ -154,7 +154,7 @@ TEST(Layout, EveryMemberHasItsPlaceAndWidth) {
         {LayoutOf<UserState>,
          "i32 i64 i16 i8 time [[i16 i16]] time {i16:[i16 time time s s i16 i16]} {s:b} i32 i64 s i64 guid s "
          "s "
-         "i16 i32 b b s [[i64 i16]] {u8:b} s time"},
+         "i16 i32 b b s [[i64 i16]] {u8:b} s time [i16]"},
         {LayoutOf<LocationProgress>, "i16 i32 u8 b"},
         {LayoutOf<CollectionProgress>, "i16 [b] u8"},
         {LayoutOf<LocationsState>, "u8 time i16 {i16:[i16 i32 u8 b]} i32 {i16:[i16 [..] u8]}"},

@@ -102,8 +102,8 @@ TEST(Wire, RecordsHaveTheirFixedLayouts) {
                   .NextLifeInDate = DateTime(),
                   .FBAccessToken = "secret",
                   .SettingsDictionary = {{SettingsIds::SmallScreen, true}, {SettingsIds::HelpScore, false}}},
-        "DC 00 19 0A 02 03 05" + kMinDateHex + "90" + kMinDateHex + "C0 C0 00 00 C0 00" + kEmptyGuidHex +
-            "A5 'a@b.c C0 00 00 C2 C2 C0 C0 82 CC FF C3 02 C2 C0" + kMinDateHex);
+        "DC 00 1A 0A 02 03 05" + kMinDateHex + "90" + kMinDateHex + "C0 C0 00 00 C0 00" + kEmptyGuidHex +
+            "A5 'a@b.c C0 00 00 C2 C2 C0 C0 82 CC FF C3 02 C2 C0" + kMinDateHex + "C0");
     ExpectStoredAs(
         SyncData{.FireflyLevelsAdded = 11, .LivesClaimed = 13, .LivesCollections = 14, .CoinsOwned = 18},
         "DC 00 19 00 C0 00" + kMinDateHex + "00 80 80" + kMinDateHex + "C0 C0 C0 0B C0 0D 0E C0 80" +
@@ -135,6 +135,7 @@ TEST(Wire, MissingKeysOverwriteWhatTheConstructorMade) {
     EXPECT_TRUE(user.BoostsData.IsAbsent());
     EXPECT_EQ(user.InstallDate, kMinDate);
     EXPECT_EQ(user.LastOrderGiven, kMinDate);
+    EXPECT_TRUE(user.CollectionsPaid.IsAbsent());
 }
 
 TEST(Wire, UnknownValuesOfEveryKindAreSkipped) {

@@ -132,6 +132,10 @@ void GameControllerScript::LoadUser(std::int64_t userId) {
     ProgressLoader::Inst->LoadLocationsState(userId);
     ProgressLoader::Inst->LoadUserState(userId);
     SyncManager::Inst->LoadSyncData(userId);
+    if (ProgressLoader::Inst->KeepPaidClaims()) {
+        ProgressLoader::Inst->SaveLocationsState();
+        SyncManager::Inst->SaveSyncData();
+    }
 }
 
 void GameControllerScript::ShowCriticalProblemWindow(const std::string& caption, const std::string& text) {

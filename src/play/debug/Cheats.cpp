@@ -26,14 +26,18 @@ void CompleteTweensInBranch(Ref<Object> object) {
 
 void RecordAsCompletedBefore(int locationId) {
     ProgressLoader& progress = *ProgressLoader::Inst;
+    // Levels that were skipped never took a life to give back.
+    std::int8_t& lives = GameControllerScript::Inst->UserState->Lives;
+    const std::int8_t livesBefore = lives;
     const int first = GameControllerScript::Inst->LocationsState->LastCompletedLocationId + 1;
     for (int id = first; id < locationId; ++id) {
         const MainEpisodeData2* episode = GameControllerScript::GetLocationEpisode(id);
-        if (!episode) return;
+        if (!episode) break;
         if (progress.GetLocationProgress(id).IsCompleted) continue;
         progress.CheckAndCompleteEpisode(id, episode->Id);
         progress.AddEventLocationCompleted(id, kSkippedScore, 0, false);
     }
+    lives = livesBefore;
 }
 
 }  // namespace

@@ -331,6 +331,8 @@ void SyncManager::UpdateProgressFromSyncData(Brackwell::SyncData reply, const Sy
     GameControllerScript& game = Controller();
     const int unlockedBefore = game.LocationsState->LastUnlockedEpisodeId;
     TakeServerProgress(*game.LocationsState, start.locations, reply);
+    // A claim that never reached the server, which has just said so.
+    ProgressLoader::Inst->KeepPaidClaims();
     DropOfflineIdentity();
     ++game.UserState->SuccessfulSyncCount;
     if (game.GetCoins() == start.coins) {

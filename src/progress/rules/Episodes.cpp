@@ -46,7 +46,8 @@ void ProgressLoader::AddEventLocationCompleted(int locationId, int score, int st
     progress.IsCompleted = true;
     Locations().LastCompletedLocationId =
         std::max(Locations().LastCompletedLocationId, static_cast<std::int16_t>(locationId));
-    if (User().Lives < MAX_LIVES) ++User().Lives;
+    // The start's life comes back whatever the count: rewards may have lifted it above the ceiling.
+    Raise(User().Lives);
 
     const MainEpisodeData2* episode = GameControllerScript::GetLocationEpisode(locationId);
     if (episode) {

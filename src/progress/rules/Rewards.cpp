@@ -1,4 +1,6 @@
 // The lantern, rewards and collections.
+#include <algorithm>
+
 #include "features/RewardScript.h"
 #include "progress/Api.h"
 #include "progress/EventLogger.h"
@@ -168,12 +170,28 @@ void ProgressLoader::ClaimCollectibleReward(int collectionId) {
     }
     progress->Status = CollectionStatus::Claimed;
     AddReward(reward, false);
+    List<std::int16_t>& paid = User().CollectionsPaid;
+    if (std::ranges::find(paid, progress->CollectionId) == paid.end()) paid.push_back(progress->CollectionId);
 
     SyncManager::Inst->SetCollectionProgress(collectionId, *progress);
-    SyncManager::Inst->SaveOrSyncData(false);
-    // In this order, a crash in between leaves the reward to be claimed again rather than lost.
+    // The reward and the note that it is paid are one write. Whatever a crash keeps from the writes after it,
+    // KeepPaidClaims puts right.
     SaveUserState();
     SaveLocationsState();
+    SyncManager::Inst->SaveOrSyncData(false);
+}
+
+bool ProgressLoader::KeepPaidClaims() {
+    bool changed = false;
+    for (const std::int16_t collectionId : User().CollectionsPaid) {
+        CollectionProgress* progress = GetCollectionProgress(collectionId, false);
+        if (!progress || progress->Status == CollectionStatus::Claimed) continue;
+        Api::Log("KeepPaidClaims() collection {} was paid for, and is claimed again", collectionId);
+        progress->Status = CollectionStatus::Claimed;
+        SyncManager::Inst->SetCollectionProgress(collectionId, *progress);
+        changed = true;
+    }
+    return changed;
 }
 
 }  // namespace VEY::Brackwell

@@ -18,6 +18,11 @@ GameControllerScript& Controller() {
     return *GameControllerScript::Inst;
 }
 
+Routine WhileSyncing() {
+    const double deadline = Time::Now() + kLongestSyncWait;
+    while (SyncManager::Inst->IsSyncing() && Time::Now() < deadline) co_await NextFrame();
+}
+
 }  // namespace
 
 bool Buyer::IsSignedIn() {
@@ -36,8 +41,15 @@ bool Buyer::HasUnsyncedCoins() {
 
 Routine Buyer::AwaitSync() {
     if (HasUnsyncedCoins() && !SyncManager::Inst->IsSyncing()) SyncManager::Inst->SyncProgress(false);
-    const double deadline = Time::Now() + kLongestSyncWait;
-    while (SyncManager::Inst->IsSyncing() && Time::Now() < deadline) co_await NextFrame();
+    co_await WhileSyncing();
+}
+
+Routine Buyer::AskBalance(bool& heard) {
+    SyncManager& sync = *SyncManager::Inst;
+    const int repliesBefore = sync.SyncCountThisSession;
+    sync.SyncProgress(false);
+    co_await WhileSyncing();
+    heard = sync.SyncCountThisSession > repliesBefore;
 }
 
 void Buyer::ReportMissingId(std::string_view source, const std::string& offlineCaption,

@@ -19,6 +19,9 @@ bool HasOfflineId();
 bool HasUnsyncedCoins();
 /// Synchronises such coins, and gives any sync that is under way a few seconds to finish.
 Routine AwaitSync();
+/// Synchronises to learn the account's balance, which a purchase on another machine may have changed, giving
+/// it a few seconds; `heard` tells whether the server's reply came and was taken.
+Routine AskBalance(bool& heard);
 
 /// For a player with neither id: tells them why they cannot buy, unless the game is still starting.
 void ReportMissingId(std::string_view source, const std::string& offlineCaption, const std::string& caption,

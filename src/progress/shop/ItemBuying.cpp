@@ -7,6 +7,7 @@
 #include "progress/EventLogger.h"
 #include "progress/ProgressLoader.h"
 #include "progress/online/FacebookManager.h"
+#include "progress/online/Screens.h"
 #include "progress/rules/Shorthands.h"
 #include "progress/shop/Buyer.h"
 #include "progress/shop/ItemOrder.h"
@@ -73,7 +74,13 @@ bool ProgressLoader::BuyUndo() {
         return true;
     }
     const std::optional<int> price = PriceOf(AppConfig::SI_Key_Undo, 1);
-    if (!CanAfford(price) || MustSignInFirst(ShopItemType::Undo)) return false;
+    // Only while the level that it would take back from is still there.
+    const auto buyAgain = [this, level = Ref<Component>(PlayScript::Inst->Level())] {
+        return level && BuyUndo();
+    };
+    const Affordable coins = CheckCoins(price, ShopItemType::Undo, buyAgain);
+    if (coins != Affordable::Yes) return coins == Affordable::Asking;
+    if (MustSignInFirst(ShopItemType::Undo)) return false;
 
     GUIControllerScript::Inst->CloseWindow("GetUndo");
     if (!Api::IsConnectedToServer(/*showWindow=*/true)) {
@@ -94,7 +101,10 @@ bool ProgressLoader::BuyBoost(GameRewardType type, int amount, int cost) {
     ItemOrder order = OrderFor(ShopItemType::Boost, amount);
     order.booster = type;
     order.request.BoostType = BoostScript::GetBoostTypeLD(type);
-    return CanAfford(cost) && StartItemBuy(order, cost);
+    const Affordable coins =
+        CheckCoins(cost, ShopItemType::Boost, [=, this] { return BuyBoost(type, amount, cost); });
+    if (coins != Affordable::Yes) return coins == Affordable::Asking;
+    return StartItemBuy(order, cost);
 }
 
 bool ProgressLoader::BuyRefillLives() {
@@ -109,13 +119,17 @@ bool ProgressLoader::BuyRefillLives() {
         return false;
     }
     const std::optional<int> price = PriceOf(AppConfig::SI_Key_LivesRefill, AppConfig::LivesRefillAmount);
-    return CanAfford(price) &&
-           StartItemBuy(OrderFor(ShopItemType::LivesRefill, AppConfig::LivesRefillAmount), *price);
+    const Affordable coins =
+        CheckCoins(price, ShopItemType::LivesRefill, [this] { return BuyRefillLives(); });
+    if (coins != Affordable::Yes) return coins == Affordable::Asking;
+    return StartItemBuy(OrderFor(ShopItemType::LivesRefill, AppConfig::LivesRefillAmount), *price);
 }
 
 bool ProgressLoader::BuyEpisodeUnlock(int episodeId) {
     const std::optional<int> price = PriceOf(AppConfig::SI_Key_EpisodeUnlock, 1);
-    if (!CanAfford(price)) return false;
+    const Affordable coins =
+        CheckCoins(price, ShopItemType::EpisodeUnlock, [=, this] { return BuyEpisodeUnlock(episodeId); });
+    if (coins != Affordable::Yes) return coins == Affordable::Asking;
     if (!IsEpisodeCompleted(episodeId - 1)) {
         Api::LogWarning("BuyEpisodeUnlock() cant unlock episode because previous is not completed.");
         return false;
@@ -128,6 +142,38 @@ bool ProgressLoader::BuyEpisodeUnlock(int episodeId) {
     ItemOrder order = OrderFor(ShopItemType::EpisodeUnlock, 1);
     order.request.EpisodeId = static_cast<std::uint8_t>(episodeId);
     return StartItemBuy(order, *price);
+}
+
+ProgressLoader::Affordable ProgressLoader::CheckCoins(std::optional<int> price, ShopItemType type,
+                                                      std::function<bool()> buyAgain) {
+    if (Buyer::IsSignedIn() && price && Controller().GetCoins() < *price) {
+        // The request under way, a purchase or the question, brings the balance.
+        if (Controller().IsWaitingForShopResponse()) return Affordable::No;
+        Run(AskBalanceCourutine(*price, type, std::move(buyAgain)));
+        return Affordable::Asking;
+    }
+    return CanAfford(price) ? Affordable::Yes : Affordable::No;
+}
+
+Routine ProgressLoader::AskBalanceCourutine(int price, ShopItemType type, std::function<bool()> buyAgain) {
+    Api::Log("AskBalanceCourutine() {} coins shown, {} needed: asking the server", Controller().GetCoins(),
+             price);
+    const ShopTicket ticket = Controller().ShopRequestSent();
+    bool heard = false;
+    co_await Buyer::AskBalance(heard);
+    Controller().ShopRequestCompleted(ticket);
+
+    const bool covered = heard && Controller().GetCoins() >= price;
+    Api::Log("AskBalanceCourutine() heard: {}, coins: {}", Api::Flag(heard), Controller().GetCoins());
+    // Once more with the server's balance; the purchase ends its own wait.
+    if (covered && buyAgain()) co_return;
+    GUIControllerScript::Inst->WindowsResetWaitButtons(type);
+    if (!heard) {
+        const LangData& texts = LangResources::Data();
+        Screens::Tell(texts.Str_PurchaseFailed, texts.ConnectionIssue_Text);
+    } else if (!covered) {
+        GUIControllerScript::Inst->ShowBuyCoinsWindow(OpenWindowMethod::OpenNow);
+    }
 }
 
 bool ProgressLoader::StartItemBuy(const ItemOrder& order, int cost) {

@@ -2,8 +2,9 @@
 folder, and expects no more lost than the level under way or one item purchase awaiting its reply. One player's
 server runs apart and outlives the game; the other's is the one inside the game. A signed-in player also orders
 jokers with the game dying before each write and request of the order in turn, and must have them once for one
-payment. Takes the folder of the programs and the asset folder; BRACKWELL_KILLS and BRACKWELL_KILL_SEED in the
-environment change the number of kills and the seed of the run."""
+payment; and a player, signed in or not, claims a finished collection with the game dying before each write and
+request of the claim in turn, and must have its reward once. Takes the folder of the programs and the asset folder;
+BRACKWELL_KILLS and BRACKWELL_KILL_SEED in the environment change the number of kills and the seed of the run."""
 import itertools
 import json
 import os
@@ -34,6 +35,8 @@ ORDERS_FILE = 'platform/purchases'  # what the store has charged for and the gam
 FIRST_DAY = datetime(2030, 1, 31, 12)
 SECONDS_A_TAP = 2 / 60
 MOST_PROBLEMS = 5
+COLLECTION_LEVELS = (2, 5, 9)  # those whose three stars bring the items of the first collection
+COLLECTION_JOKERS = 2  # its reward
 
 
 class Killed(Exception):
@@ -463,6 +466,93 @@ def order_jokers_dying_at_each_step(career):
             return problems, step
 
 
+def complete_the_first_collection(career):
+    """Wins its levels with three stars, with the debug window of a development build, and leaves the game."""
+    game = career.launch(dev=True)
+    try:
+        game.wait(3)
+        settle(game)
+        game.tap('Location_1')
+        game.wait(1.5)
+        game.tap('WindowLevelStarting/PlayButton')
+        game.wait(2)
+        game.tap('DebugWindow/Toggle')
+        game.wait(0.5)
+        game.tap('DebugWindow/HideWindows')  # so that each level starts as a player's does
+        for level in COLLECTION_LEVELS:
+            game.tap('DebugWindow/Location')
+            game.ask(f'type {level - 1}')
+            game.tap('DebugWindow/SkipLevel')
+            game.wait(3)
+            game.tap('WindowLevelStarting/PlayButton')
+            game.wait(3)
+            game.tap('DebugWindow/Win')
+            game.wait(6)
+        game.quit()
+    finally:
+        game.end()
+
+
+def open_collections(game):
+    """The page of the first collection. Whether it offers the claim."""
+    game.tap('CollectionsButton')
+    game.wait(1.5)
+    return has_button(game.state(), 'Collection_1/ResultFrame/ClaimButton')
+
+
+def claim(game):
+    game.tap('Collection_1/ResultFrame/ClaimButton')
+    game.wait(3)
+
+
+def claim_dying_at_each_step(career):
+    """From the same saves each time, claims the finished collection with the game set to die before the first write
+    or request of the claim, then before the second, and so on, until a claim runs its course; then looks, and claims
+    what is still offered. The problems found, and the number of steps that a claim took."""
+    career.begin()
+    complete_the_first_collection(career)
+    saves = career.folder.with_name(career.folder.name + '-saves')
+    shutil.copytree(career.folder, saves)
+    problems = []
+    for step in itertools.count():
+        shutil.rmtree(career.folder)
+        shutil.copytree(saves, career.folder)
+        game = career.launch()
+        finished = False
+        try:
+            game.wait(3)
+            before = settle(game)['player']
+            if not open_collections(game):
+                return problems + [f'before step {step}: the finished collection offers no claim'], step
+            game.ask(f'die {step}')
+            claim(game)
+            finished = True
+        except Killed:
+            pass
+        finally:
+            game.end()
+        game_errors = game.errors
+        game = career.launch()
+        try:
+            game.wait(3)
+            after = settle(game)['player']
+            offered = open_collections(game)
+            if offered:
+                claim(game)
+            final = game.state()['player']
+        finally:
+            game.end()
+        found = [f'an error was logged: {error}' for error in game_errors + game.errors]
+        paid = jokers(after) - jokers(before)
+        if paid != (0 if offered else COLLECTION_JOKERS):
+            found.append(f'{paid} jokers were paid, and the claim is {"still" if offered else "no longer"} offered')
+        if jokers(final) != jokers(before) + COLLECTION_JOKERS:
+            found.append(f'{jokers(final) - jokers(before)} jokers came for the collection in all')
+        problems += [f'dead before step {step}: {problem}' for problem in found]
+        if finished:
+            return problems, step
+
+
 def kill_again_and_again(scratch, server):
     """The problems found, and a word on what the kills struck."""
     rnd = random.Random(SEED)
@@ -540,6 +630,22 @@ class Kills(unittest.TestCase):
         self.assertEqual(problems, [], '\n'.join(problems) + f'\nthe logs are in {scratch}')
         # The order kept, its request, the jokers saved and the order closed, at the least.
         self.assertGreaterEqual(steps, 4)
+        shutil.rmtree(scratch)
+
+    def test_a_collection_claimed_as_the_game_dies_at_each_step_pays_its_reward_once(self):
+        scratch = Path(tempfile.mkdtemp())  # kept when something was wrong, for its logs
+        problems = []
+        # The server inside the game keeps its records in the player's folder, which each step starts from again.
+        for name, signed_in in (('collector', False), ('signed-in collector', True)):
+            career = Career(scratch, name.replace(' ', '-'), None, signed_in)
+            found, steps = claim_dying_at_each_step(career)
+            career.log.close()
+            print(f'a claim of the {name} took {steps} steps', file=sys.stderr)
+            problems += [f'the {name}, {problem}' for problem in found]
+            # The reward, the claim and the sync record saved, at the least.
+            if steps < 3:
+                problems.append(f'the {name}, a claim took only {steps} steps')
+        self.assertEqual(problems, [], '\n'.join(problems) + f'\nthe logs are in {scratch}')
         shutil.rmtree(scratch)
 
 

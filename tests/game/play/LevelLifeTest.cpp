@@ -34,6 +34,33 @@ TEST_F(LevelLife, AWinPaysItsBonusesAndIsSavedWithItsLife) {
     EXPECT_EQ(GameControllerScript::Inst->LocationsState->LocationsProgress.at(1).StarsCount, 1);
 }
 
+TEST_F(LevelLife, AWinGivesBackTheLifeItsStartTookWhateverTheCountAndALossKeepsIt) {
+    struct Case {
+        int lives;
+        bool won;
+    };
+    // Lives above five come from rewards; the ceiling is for regeneration and refills alone.
+    for (const auto [lives, won] : {Case{5, true}, Case{7, true}, Case{7, false}}) {
+        TestLevel level = OneCard();
+        if (!won) level.AddGoal(ObjectiveType::Butterflies, 1);
+        OpenLevel(level);
+        GameControllerScript::Inst->UserState->Lives = static_cast<std::int8_t>(lives);
+        Tap("PlayButton");
+        Settle();
+        EXPECT_EQ(State().player.lives, lives - 1) << lives;
+        SetDock(4);
+        PlayCard(1);
+        WaitForWindow(won ? "WindowLevelCompleted" : "WindowLevelFailed");
+        const int after = won ? lives : lives - 1;
+        EXPECT_EQ(State().player.lives, after) << lives << " won: " << won;
+
+        driver->Kill();
+        Restart();
+        WaitForStatus("Intro");
+        EXPECT_EQ(State().player.lives, after) << lives << " won: " << won << ", on disk";
+    }
+}
+
 TEST_F(LevelLife, TheResultsComeAfterTheBonusesAndAPauseThatTheButtonShortens) {
     struct Case {
         bool byButton;

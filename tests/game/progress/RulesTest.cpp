@@ -72,6 +72,7 @@ TEST_F(PlayerRules, LivesGrowBackWhileTheGameIsClosedAndKeepTheirRemainder) {
 }
 
 TEST_F(PlayerRules, ACalendarSetBackLengthensNeitherWait) {
+    StartLevel(LastLevelOf(1));
     Win(LastLevelOf(1));
     StartLevel(1);
     driver->Skip(-400 * 24 * kHour);
@@ -89,7 +90,7 @@ TEST_F(PlayerRules, WinsAndRewardsTreatTheCeilingDifferently) {
         int before, afterWin, afterReward;
     };
     for (const auto [before, afterWin, afterReward] :
-         {Case{2, 3, 5}, {4, 5, 5}, {5, 5, 6}, {127, 127, 127}}) {
+         {Case{2, 3, 5}, {4, 5, 5}, {5, 6, 6}, {127, 127, 127}}) {
         User().Lives = static_cast<std::int8_t>(before);
         Win(1);
         EXPECT_EQ(User().Lives, afterWin);

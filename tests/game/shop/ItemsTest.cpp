@@ -267,6 +267,61 @@ TEST_F(ShopTest, TheServerCorrectsABalanceThatIsTooHigh) {
     EXPECT_FALSE(Spins("BUYButton"));
 }
 
+// As when coins were bought on another machine since the server last told this one.
+TEST_F(ShopTest, EachItemThatTheCoinsShownFallShortOfIsBoughtWithTheServersBalance) {
+    Arrive(Player::SignedIn, 100, Stage::AtSecondEpisode);
+    int balance = 100;
+
+    User().CoinsOwned = 0;
+    OpenLivesWindow();
+    Tap("BUYButton");
+    WaitForWindow("WindowItemBought");
+    EXPECT_EQ(User().Lives, 5);
+    EXPECT_EQ(Coins(), balance -= LivesPrice());
+    Tap("OkButton");
+
+    User().CoinsOwned = 0;
+    OpenBoosterWindow();
+    Tap("OfferLine2/GetButton");
+    WaitForWindow("WindowItemBought");
+    EXPECT_EQ(Jokers(), 7);
+    EXPECT_EQ(Coins(), balance -= *PriceOf("Boost_PlaceJoker", 3));
+    Tap("OkButton");
+
+    User().CoinsOwned = 0;
+    OpenLockedEpisode();
+    Tap("ActivateButton");
+    WaitUntil([] { return UnlockedEpisode() == 2; });
+    EXPECT_EQ(Coins(), balance -= *PriceOf("EpisodeUnlock", 1));
+
+    SpendFreeUndo();
+    const int deck = Level().deck;
+    User().CoinsOwned = 0;
+    PressUndo();
+    EXPECT_EQ(Level().deck, deck + 1);
+    EXPECT_EQ(Coins(), balance - Controller().UndoPrice);
+    EXPECT_FALSE(driver->Find("WindowGetCoins"));
+}
+
+TEST_F(ShopTest, AShortBalanceThatTheServerCannotConfirmIsAConnectionIssueAndBuysNothing) {
+    Arrive(Player::SignedIn, 3);
+    Faults().http.Add({.fault = HttpFault::Refused, .matching = "ProgressSync", .times = kForGood});
+    const auto& requests = WatchRequests(".ashx");
+    OpenLivesWindow();
+    Tap("BUYButton");
+    EXPECT_TRUE(Spins("BUYButton"));
+    EXPECT_TRUE(Controller().IsWaitingForShopResponse());
+
+    Acknowledge(LangResources::Data().ConnectionIssue_Text);
+    EXPECT_THAT(requests, testing::Each(testing::HasSubstr("ProgressSync")));
+    EXPECT_THAT(requests, testing::Not(IsEmpty()));
+    EXPECT_FALSE(driver->Find("WindowGetCoins"));
+    EXPECT_FALSE(Spins("BUYButton"));
+    EXPECT_FALSE(Controller().IsWaitingForShopResponse());
+    EXPECT_EQ(Coins(), 3);
+    EXPECT_EQ(User().Lives, 1);
+}
+
 TEST_F(ShopTest, CoinsFromBeforeASignInReachTheServerBeforeAPurchase) {
     Arrive(Player::Offline, 50);
     Faults().http.Add({.fault = HttpFault::Refused, .matching = "ProgressSync", .times = kForGood});
