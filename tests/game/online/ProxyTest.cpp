@@ -1,3 +1,4 @@
+#include "BuildSettings.h"
 #include "app/text/LangResources.h"
 #include "game/shop/ShopTest.h"
 #include "platform/Calendar.h"
@@ -7,6 +8,7 @@
 #include "server/GameServer.h"
 #include "support/FaultProxy.h"
 #include "support/Folders.h"
+#include "trust/Digest.h"
 
 namespace VEY::Brackwell {
 namespace {
@@ -164,6 +166,45 @@ TEST_P(ProxyPackTest, APackLeftPendingAtAPowerCutIsCreditedOnceAtTheNextStart) {
         KillAndReturn();
         EXPECT_EQ(Coins(), expected);
         EXPECT_EQ(proxy.Delivered("BoughtCoins"), delivered);
+    }
+}
+
+/// A server's signed answer that refuses a pack.
+std::string Refusal(ShopError error) {
+    return std::string(
+        Trust::AsText(Trust::Sign(BuildSettings::kCommSecret, Encode(BoughtCoinsResponse{error}))));
+}
+
+// The server credits each pack; the player is told the refusal that the proxy puts in place of its answer.
+// The window says what becomes of the pack, and the next start shows that it was true.
+TEST_F(ProxyTest, ARefusedPackIsToldWhatBecomesOfIt) {
+    Arrive(Player::Offline, 0);
+    AllowError("ProcessPurchaseCourutine() PurchaseFailed - ");
+    const std::pair<ShopError, std::string LangData::*> cases[] = {
+        {ShopError::ItemNotFound, &LangData::CoinPurchaseNextStart_Text},
+        {ShopError::WrongProductId, &LangData::CoinPurchaseNextStart_Text},
+        {ShopError::UserNotFoundOrInvalidKey, &LangData::CoinPurchaseRefused_Text},
+        {ShopError::InvalidPayload, &LangData::CoinPurchaseRefused_Text}};
+    int coins = 0;
+    for (const auto& [error, told] : cases) {
+        SCOPED_TRACE(ToString(error));
+        proxy.Rewrite("BoughtCoins", [error](std::string_view) { return Refusal(error); });
+        OpenCoinShop();
+        PayForPack(1);
+        Acknowledge(LangResources::Data().*told);
+        EXPECT_THAT(State().windows, IsEmpty());
+        const int sent = proxy.Delivered("BoughtCoins");
+        Hurry(700);
+        EXPECT_EQ(proxy.Delivered("BoughtCoins"), sent) << "not tried again in this run";
+        EXPECT_THAT(State().windows, IsEmpty());
+        EXPECT_TRUE(StoreHoldsPack());
+
+        proxy.ClearPlan();
+        KillAndReturn();
+        coins += 10;
+        AcknowledgeItemBought();
+        EXPECT_EQ(Coins(), coins);
+        EXPECT_FALSE(StoreHoldsPack());
     }
 }
 
