@@ -13,6 +13,7 @@
 namespace VEY::Brackwell {
 namespace {
 
+using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr int kPackCoins = 50;
@@ -363,6 +364,44 @@ TEST_P(ProxySyncTest, ASignInBringsTheDevicesCoinsOnceAndKeepsThemUntilTheyArriv
     Tap("OfferLine1/GetButton");
     AcknowledgeItemBought();
     EXPECT_EQ(ServerCoins(), 30 - *PriceOf("Boost_PlaceJoker", 1));
+}
+
+// Offline, the handshake is tried every two minutes, and a notice is for a start, not for each try.
+TEST_F(ProxyTest, ANoticeIsShownOnceAStartHoweverOftenTheHandshakeIsTried) {
+    Arrive(Player::Offline, 0);
+    const DateTime now = driver->Calendar().Now();
+    const auto notice = [&](std::int16_t id, const std::string& text) {
+        server->GetService().Announce({id, now - std::chrono::days(1), now + std::chrono::days(30), "News",
+                                       text,
+                                       /*ShowTimes=*/0});
+    };
+    const auto seenTimes = [](int id) { return User().Announcements.Find(id)->SeenTimes; };
+    notice(1, "The owls are back");
+    KillAndReturn();
+    Acknowledge("The owls are back");
+    ASSERT_EQ(seenTimes(1), 1);
+
+    proxy.Plan(ProxyFault::Refuse, "AppStart2", kForGood);
+    driver->Kill();
+    Start("Map");
+    WaitForStatus("Map");
+    WaitUntil([] { return Controller().AppStartSuccess == AppStartSuccess::FailedConnection; });
+    Acknowledge("The owls are back");
+    const std::size_t tries = TimesLogged("SendAppStart() WWW error");
+    Hurry(8 * 60);
+    EXPECT_GE(TimesLogged("SendAppStart() WWW error") - tries, 3);
+    EXPECT_THAT(State().windows, IsEmpty());
+    EXPECT_EQ(seenTimes(1), 2);
+
+    // One that first arrives later in the run is shown then, and only it.
+    notice(2, "The frogs sing tonight");
+    proxy.ClearPlan();
+    Hurry(130);
+    ASSERT_EQ(Controller().AppStartSuccess, AppStartSuccess::Successful);
+    EXPECT_THAT(State().windows, ElementsAre("WindowInformation"));
+    EXPECT_TRUE(Shows("The frogs sing tonight"));
+    EXPECT_EQ(seenTimes(1), 2);
+    EXPECT_EQ(seenTimes(2), 1);
 }
 
 class ProxyHandshakeTest : public ProxyTest, public testing::WithParamInterface<ProxyFault> {};
