@@ -1,4 +1,5 @@
 #include "BuildSettings.h"
+#include "app/assets/GameAssetsScript.h"
 #include "app/text/LangResources.h"
 #include "game/shop/ShopTest.h"
 #include "platform/Calendar.h"
@@ -9,6 +10,7 @@
 #include "support/FaultProxy.h"
 #include "support/Folders.h"
 #include "trust/Digest.h"
+#include "ui/GUIControllerScript.h"
 
 namespace VEY::Brackwell {
 namespace {
@@ -402,6 +404,33 @@ TEST_F(ProxyTest, ANoticeIsShownOnceAStartHoweverOftenTheHandshakeIsTried) {
     EXPECT_TRUE(Shows("The frogs sing tonight"));
     EXPECT_EQ(seenTimes(1), 2);
     EXPECT_EQ(seenTimes(2), 1);
+}
+
+// Nothing is kept of a request that failed, so the next level's window asks again.
+TEST_F(ProxyTest, TheSidebarStopsWaitingForScoresThatCannotBeHad) {
+    Arrive(Player::SignedIn, 0);
+    Controller().SetCurrentLocation(1);
+    const LangData& texts = LangResources::Data();
+    const auto openLevelWindow = [&] {
+        GUIControllerScript::Inst->ShowGameStartingWindow(OpenWindowMethod::OpenNow);
+        Wait(1);
+    };
+    for (const ProxyFault fault : {ProxyFault::Refuse, ProxyFault::DropReply}) {
+        SCOPED_TRACE(NameOf(fault));
+        proxy.Plan(fault, "GetLocationInfo", kForGood);
+        openLevelWindow();
+        EXPECT_FALSE(driver->Find("TopFriendsSidebar/LoadingCircle"));
+        EXPECT_TRUE(Shows(texts.TopFriends_Unavailable));
+        Tap("WindowLevelStarting/CloseButton");
+        Wait(1);
+        proxy.ClearPlan();
+    }
+    const int asked = proxy.Delivered("GetLocationInfo");
+    openLevelWindow();
+    EXPECT_EQ(proxy.Delivered("GetLocationInfo"), asked + 1);
+    EXPECT_FALSE(driver->Find("TopFriendsSidebar/LoadingCircle"));
+    EXPECT_FALSE(Shows(texts.TopFriends_Unavailable));
+    EXPECT_NE(GameAssetsScript::GetLocationInfoData(1, /*forceRefresh=*/false), nullptr);
 }
 
 class ProxyHandshakeTest : public ProxyTest, public testing::WithParamInterface<ProxyFault> {};

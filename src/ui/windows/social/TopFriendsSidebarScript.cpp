@@ -44,14 +44,13 @@ void TopFriendsSidebarScript::Init() {
     const LocationInfoData* info = GameAssetsScript::GetLocationInfoData(LocationId, /*forceRefresh=*/false);
     if (!info) {
         wasAlreadyLoaded_ = false;
+        Child<Text>("NoScoresText").SetText("");
         if (!loadingCircle_) loadingCircle_ = GUIControllerScript::LoadingCirclePrefab().Instantiate(Self());
         return;
     }
     const auto& ranking = info->TopFriendsData;
     Api::LogDebug("TopFriendsSidebarScript.Init() TopFriendsData.Count: {}", ranking.size());
-    if (loadingCircle_) std::exchange(loadingCircle_, {})->Destroy();
-
-    Child<Text>("NoScoresText").SetText(ranking.empty() ? LangResources::Data().TopFriends_NoScores : "");
+    ShowNote(ranking.empty() ? LangResources::Data().TopFriends_NoScores : "");
     for (std::size_t row = 0; row < std::min(ranking.size(), TopFriendsItems.size()); ++row) {
         TopFriendsItems[row]->Init(ranking[row], ranking[row].UserId == game.UserState->FBUserId,
                                    !wasAlreadyLoaded_, kSecondsBetweenRows * static_cast<float>(row));
@@ -64,6 +63,16 @@ void TopFriendsSidebarScript::HideAllFriendsItems() {
 
 void TopFriendsSidebarScript::OnLocationInfoDataLoaded(int locationId) {
     if (locationId == LocationId) Init();
+}
+
+void TopFriendsSidebarScript::OnLocationInfoDataUnavailable(int locationId) {
+    if (locationId == LocationId && loadingCircle_) ShowNote(LangResources::Data().TopFriends_Unavailable);
+}
+
+/// The wait is over: the note says why no rows are shown, if none are.
+void TopFriendsSidebarScript::ShowNote(const std::string& text) {
+    if (loadingCircle_) std::exchange(loadingCircle_, {})->Destroy();
+    Child<Text>("NoScoresText").SetText(text);
 }
 
 void TopFriendsSidebarScript::OnUserPictureLoaded(std::int64_t userId, const Sprite& sprite) {

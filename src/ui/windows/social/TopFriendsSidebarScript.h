@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -18,6 +19,8 @@ public:
     void Init();
     void HideAllFriendsItems();
     void OnLocationInfoDataLoaded(int locationId);
+    /// The request for the scores has failed: the wait is over, with nothing to show.
+    void OnLocationInfoDataUnavailable(int locationId);
     void OnUserPictureLoaded(std::int64_t userId, const Sprite& sprite);
 
     int LocationId = 0;
@@ -26,6 +29,7 @@ public:
 private:
     void Configure(const Properties& properties) override;
     void OnStart() override;
+    void ShowNote(const std::string& text);
 
     Ref<Object> loadingCircle_;
     /// Rows fade in only when the player has had to wait for them.
