@@ -41,13 +41,17 @@ void TopFriendsSidebarScript::Init() {
     if (!game.IsOnlineUser() || !FacebookManager::Inst->IsLoggedIn()) return Self().SetActive(false);
 
     HideAllFriendsItems();
+    waiting_ = true;
     const LocationInfoData* info = GameAssetsScript::GetLocationInfoData(LocationId, /*forceRefresh=*/false);
     if (!info) {
         wasAlreadyLoaded_ = false;
+        // A request that fails at once has ended the wait already.
+        if (!waiting_) return;
         Child<Text>("NoScoresText").SetText("");
         if (!loadingCircle_) loadingCircle_ = GUIControllerScript::LoadingCirclePrefab().Instantiate(Self());
         return;
     }
+    waiting_ = false;
     const auto& ranking = info->TopFriendsData;
     Api::LogDebug("TopFriendsSidebarScript.Init() TopFriendsData.Count: {}", ranking.size());
     ShowNote(ranking.empty() ? LangResources::Data().TopFriends_NoScores : "");
@@ -66,7 +70,9 @@ void TopFriendsSidebarScript::OnLocationInfoDataLoaded(int locationId) {
 }
 
 void TopFriendsSidebarScript::OnLocationInfoDataUnavailable(int locationId) {
-    if (locationId == LocationId && loadingCircle_) ShowNote(LangResources::Data().TopFriends_Unavailable);
+    if (locationId != LocationId || !waiting_) return;
+    waiting_ = false;
+    ShowNote(LangResources::Data().TopFriends_Unavailable);
 }
 
 /// The wait is over: the note says why no rows are shown, if none are.

@@ -32,6 +32,8 @@ private:
     void ShowNote(const std::string& text);
 
     Ref<Object> loadingCircle_;
+    /// For scores that have been asked for: neither they nor word of a failure has come.
+    bool waiting_ = false;
     /// Rows fade in only when the player has had to wait for them.
     bool wasAlreadyLoaded_ = true;
 };
