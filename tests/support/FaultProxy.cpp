@@ -78,18 +78,30 @@ std::size_t ContentLength(std::string_view head) {
     return std::stoul(lowered.substr(found + kName.size()));
 }
 
-/// The head without the lines that belong to one connection: the proxy keeps its clients' connections open
-/// whatever the server does with its own.
-std::string WithoutConnectionHeaders(std::string_view head) {
+/// The head without the header lines of these lower-case names, each followed by its colon.
+std::string WithoutHeaders(std::string_view head, std::initializer_list<std::string_view> names) {
     std::string kept;
     for (std::size_t start = 0; start < head.size();) {
         const std::size_t end = head.find("\r\n", start) + 2;
         const std::string line = Lowered(head.substr(start, end - start));
-        if (!line.starts_with("connection:") && !line.starts_with("keep-alive:"))
+        if (std::ranges::none_of(names, [&line](std::string_view name) { return line.starts_with(name); }))
             kept += head.substr(start, end - start);
         start = end;
     }
     return kept;
+}
+
+/// The head without the lines that belong to one connection: the proxy keeps its clients' connections open
+/// whatever the server does with its own.
+std::string WithoutConnectionHeaders(std::string_view head) {
+    return WithoutHeaders(head, {"connection:", "keep-alive:"});
+}
+
+/// The head of a message whose body has become `length` bytes long.
+std::string WithLength(std::string_view head, std::size_t length) {
+    std::string changed = WithoutHeaders(head, {"content-length:"});
+    changed.insert(changed.size() - 2, "Content-Length: " + std::to_string(length) + "\r\n");
+    return changed;
 }
 
 struct Message {
@@ -230,9 +242,23 @@ std::optional<FaultProxy::PathRouting> FaultProxy::Routing() const {
     return routing_;
 }
 
+void FaultProxy::Rewrite(std::string matching, std::function<std::string(std::string_view)> rewrite) {
+    const std::scoped_lock lock(mutex_);
+    rewrites_.push_back({std::move(matching), std::move(rewrite)});
+}
+
 void FaultProxy::ClearPlan() {
     const std::scoped_lock lock(mutex_);
     rules_.clear();
+    rewrites_.clear();
+}
+
+std::function<std::string(std::string_view)> FaultProxy::RewriteFor(std::string_view firstLine) const {
+    const std::scoped_lock lock(mutex_);
+    const auto found = std::ranges::find_if(rewrites_, [firstLine](const Rewriting& rewriting) {
+        return firstLine.find(rewriting.matching) != std::string_view::npos;
+    });
+    return found == rewrites_.end() ? nullptr : found->rewrite;
 }
 
 int FaultProxy::Delivered(std::string_view matching) const {
@@ -282,6 +308,10 @@ void FaultProxy::Serve(int descriptor) {
             reply = Exchange(serverPort_, *request, stopping_, [&] { NoteDelivered(request->FirstLine()); });
         if (!reply) return AbortOnClose(descriptor);
         reply->head = WithoutConnectionHeaders(reply->head);
+        if (const auto rewrite = RewriteFor(request->FirstLine())) {
+            reply->body = rewrite(reply->body);
+            reply->head = WithLength(reply->head, reply->body.size());
+        }
 
         const std::string half = reply->head + reply->body.substr(0, reply->body.size() / 2);
         switch (fault) {

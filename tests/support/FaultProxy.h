@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <limits>
 #include <list>
 #include <mutex>
@@ -55,6 +56,10 @@ public:
     /// The next `times` requests whose first line contains `matching` meet `fault`. Rules are tried in the
     /// order they were made.
     void Plan(ProxyFault fault, std::string matching, int times = 1);
+    /// From now on the replies to requests whose first line contains `matching` carry the body that
+    /// `rewrite` makes of theirs, with the length that goes with it. The first matching rewrite counts.
+    void Rewrite(std::string matching, std::function<std::string(std::string_view body)> rewrite);
+    /// Drops the faults and the rewrites.
     void ClearPlan();
     /// How many requests whose first line contains `matching` the server has received.
     int Delivered(std::string_view matching) const;
@@ -77,10 +82,15 @@ private:
         std::string matching;
         int times;
     };
+    struct Rewriting {
+        std::string matching;
+        std::function<std::string(std::string_view)> rewrite;
+    };
 
     void Accept();
     void Serve(int client);
     ProxyFault FaultFor(std::string_view firstLine);
+    std::function<std::string(std::string_view)> RewriteFor(std::string_view firstLine) const;
     void NoteDelivered(std::string firstLine);
     std::optional<PathRouting> Routing() const;
     bool Stopping() const { return stopping_; }
@@ -93,6 +103,7 @@ private:
 
     mutable std::mutex mutex_;
     std::vector<Rule> rules_;
+    std::vector<Rewriting> rewrites_;
     std::vector<std::string> delivered_;
     std::optional<PathRouting> routing_;
     std::list<std::jthread> workers_;

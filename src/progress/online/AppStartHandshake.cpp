@@ -1,5 +1,7 @@
 #include "progress/online/AppStartHandshake.h"
 
+#include <set>
+
 #include "app/Game.h"
 #include "app/GameControllerScript.h"
 #include "app/text/LangResources.h"
@@ -108,6 +110,12 @@ AppStartSuccess HandleReply(const ServerRequest& request) {
     return Successful;
 }
 
+/// The announcements shown since the game started. The handshake is tried again and again while the server
+/// cannot be reached, and an announcement is for a start, not for each try.
+struct AnnouncementsShown : Service {
+    std::set<int> ids;
+};
+
 bool IsDue(const Announcement& announcement, DateTime now) {
     return announcement.StartDate < now &&
            (announcement.ShowTimes == 0 || announcement.ShowTimes > announcement.SeenTimes);
@@ -118,8 +126,9 @@ void ShowDueAnnouncements() {
     auto& announcements = User().Announcements;
     announcements.MakePresent();
     announcements.EraseIf([now](int, const Announcement& each) { return each.IsNil || each.EndDate < now; });
+    std::set<int>& shown = World::Use<AnnouncementsShown>().ids;
     for (auto& [id, announcement] : announcements) {
-        if (!IsDue(announcement, now)) continue;
+        if (!IsDue(announcement, now) || !shown.insert(id).second) continue;
         GUIControllerScript::Inst->ShowInformationWindow(announcement.Caption, announcement.Text,
                                                          OpenWindowMethod::OpenAfterLastWindowCloses);
         if (announcement.SeenTimes < std::numeric_limits<std::int16_t>::max()) ++announcement.SeenTimes;

@@ -16,7 +16,8 @@ public:
     /// Tries until it succeeds, keeping the controller's `AppStartSuccess` up to date.
     static Routine SendAppStart();
     static bool SendAppStartReady();
-    /// Queues the stored announcements that are due, drops those that have ended, and saves the user state.
+    /// Queues the stored announcements that are due and not yet shown since the start, drops those that have
+    /// ended, and saves the user state.
     static void HandleAnnouncements();
 };
 

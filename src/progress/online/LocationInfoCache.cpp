@@ -65,7 +65,15 @@ Routine LocationInfoCache::LoadLocationInfoData(int locationId) {
     co_await request.Finished();
 
     std::optional<LocationInfoData> info = ReadReply(request);
-    if (info && askedAt == timesCleared_) Store(std::move(*info));
+    if (askedAt != timesCleared_) co_return;
+    if (!info) co_return TellUnavailable(locationId);
+    Store(std::move(*info));
+}
+
+// Nothing is kept, so the next sidebar for the location asks again.
+void LocationInfoCache::TellUnavailable(int locationId) {
+    for (const Ref<TopFriendsSidebarScript>& sidebar : TopFriendsSidebarScript::AllShown())
+        sidebar->OnLocationInfoDataUnavailable(locationId);
 }
 
 void LocationInfoCache::Store(LocationInfoData info) {

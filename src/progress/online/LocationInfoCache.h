@@ -20,6 +20,7 @@ public:
 private:
     Routine LoadLocationInfoData(int locationId);
     void Store(LocationInfoData info);
+    void TellUnavailable(int locationId);
 
     std::map<int, LocationInfoData> LocationInfoDictionary;
     int timesCleared_ = 0;

@@ -34,9 +34,19 @@ bool HasIdentity() {
     return Controller().IsOnlineUser() ? Buyer::IsSignedIn() : Buyer::HasOfflineId();
 }
 
+/// Sent again later in this run.
 void TellNotCompleted() {
     const LangData& texts = LangResources::Data();
     Screens::Tell(texts.CoinPurchaseNotCompleted_Caption, texts.CoinPurchaseNotCompleted_Text);
+}
+
+void TellWhatIsLeft(PackConfirmation::Refusal refusal) {
+    const LangData& texts = LangResources::Data();
+    if (refusal == PackConfirmation::Refusal::ForNow) {
+        Screens::Tell(texts.CoinPurchaseNotCompleted_Caption, texts.CoinPurchaseNextStart_Text);
+    } else {
+        Screens::Tell(texts.CoinPurchaseRefused_Caption, texts.CoinPurchaseRefused_Text);
+    }
 }
 
 }  // namespace
@@ -154,7 +164,7 @@ void PackConfirmation::HandleReply(const ServerRequest& reply) {
     if (reply.ContentType().empty()) Api::LogWarning("ProcessPurchaseCourutine() contentType is empty!");
     if (reply.IsText()) {
         Api::LogError("ProcessPurchaseCourutine() unsuccessful, recieved text message: {}", reply.Excerpt());
-        TellNotCompleted();
+        TellWhatIsLeft(Refusal::ForNow);
         return CloseShopWindow();
     }
     if (const auto payload = Api::GetWWWIncomingFileHashed(reply)) {
@@ -184,12 +194,14 @@ void PackConfirmation::HandleResponse(const BoughtCoinsResponse& response) {
         case ShopError::ItemNotFound:
         case ShopError::WrongProductId:
             Api::LogError("ProcessPurchaseCourutine() PurchaseFailed - {}", error);
-            return GiveUp();
+            return GiveUp(Refusal::ForNow);
         case ShopError::UserNotFoundOrInvalidKey:
             Api::LogError("ProcessPurchaseCourutine() PurchaseFailed - {}, OfflineUserId: {}", error,
                           request_.OfflineUserId);
-            return GiveUp();
-        default: return GiveUp();
+            return GiveUp(Refusal::ForGood);
+        // The receipt is the store's, and comes again as it is.
+        case ShopError::InvalidPayload: return GiveUp(Refusal::ForGood);
+        default: return GiveUp(Refusal::ForNow);
     }
 }
 
@@ -234,9 +246,9 @@ void PackConfirmation::Postpone(float seconds) {
     resendAfter_ = seconds;
 }
 
-// For this run: the store still holds the pack.
-void PackConfirmation::GiveUp() const {
-    if (!isPurchaseRetry) TellNotCompleted();
+// For this run: the store still holds the pack, and hands it over again at the next start.
+void PackConfirmation::GiveUp(Refusal refusal) const {
+    if (!isPurchaseRetry) TellWhatIsLeft(refusal);
     CloseShopWindow();
 }
 

@@ -16,6 +16,9 @@ enum class ShopTicket;
 /// only when they are saved, and until then hands it to the game again at every start.
 class PackConfirmation {
 public:
+    /// A refusal of the server: one that a later start may see pass, or one that the same pack meets again.
+    enum class Refusal { ForNow, ForGood };
+
     /// Goes on until the server has credited or refused the pack. `ticket` is the shop-wait mark that this
     /// purchase holds, if any. A retry leaves the player in peace until there are coins to show.
     static Routine ProcessPurchaseCourutine(Platform::Purchase purchase, bool isPurchaseRetry,
@@ -37,7 +40,7 @@ private:
     void ReleaseShop();
     void CloseShopWindow() const;
     void Postpone(float seconds);
-    void GiveUp() const;
+    void GiveUp(Refusal refusal) const;
 
     Platform::Purchase purchase_;
     bool isPurchaseRetry;

@@ -71,10 +71,10 @@ TEST_F(LogTextsTest, EachStepFromTheStartToAWonLevelIsTold) {
                   {"Sending locations: "}});
 }
 
-TEST_F(LogTextsTest, AStoreThatNeverStartedIsReportedAsAnError) {
+// A store that has not started is an ordinary moment, not a failure of it: a warning, and no error report.
+TEST_F(LogTextsTest, AStoreThatHasNotStartedIsOnlyWarnedOf) {
     // The store is not started on such a device, so no failure is ever recorded.
     options.device.kind = Platform::PlatformKind::Windows;
-    ExpectError("ShowInitProblemWindow()");
     Start("Map");
     WaitForStatus("Map");
     Settle();
@@ -84,9 +84,9 @@ TEST_F(LogTextsTest, AStoreThatNeverStartedIsReportedAsAnError) {
 
     EXPECT_TRUE(Shows(LangResources::Data().Error_PurchasingInitGeneric_Text));
     ExpectLogged({{"ShowBuyCoinsWindow() PurchaseManager is not Initialized! No internet connection?",
-                   VeyLogType::Warning},
-                  {"ShowInitProblemWindow() PurchaseManager is not Initialized! initializationError: -1",
-                   VeyLogType::Error}});
+                   VeyLogType::Warning}});
+    EXPECT_FALSE(std::ranges::any_of(
+        Api::LogList(), [](const VeyLogData& logged) { return logged.VeyLogType == VeyLogType::Error; }));
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "BuildSettings.h"
+#include "app/assets/GameAssetsScript.h"
 #include "app/text/LangResources.h"
 #include "game/shop/ShopTest.h"
 #include "platform/Calendar.h"
@@ -7,10 +9,13 @@
 #include "server/GameServer.h"
 #include "support/FaultProxy.h"
 #include "support/Folders.h"
+#include "trust/Digest.h"
+#include "ui/GUIControllerScript.h"
 
 namespace VEY::Brackwell {
 namespace {
 
+using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr int kPackCoins = 50;
@@ -164,6 +169,45 @@ TEST_P(ProxyPackTest, APackLeftPendingAtAPowerCutIsCreditedOnceAtTheNextStart) {
         KillAndReturn();
         EXPECT_EQ(Coins(), expected);
         EXPECT_EQ(proxy.Delivered("BoughtCoins"), delivered);
+    }
+}
+
+/// A server's signed answer that refuses a pack.
+std::string Refusal(ShopError error) {
+    return std::string(
+        Trust::AsText(Trust::Sign(BuildSettings::kCommSecret, Encode(BoughtCoinsResponse{error}))));
+}
+
+// The server credits each pack; the player is told the refusal that the proxy puts in place of its answer.
+// The window says what becomes of the pack, and the next start shows that it was true.
+TEST_F(ProxyTest, ARefusedPackIsToldWhatBecomesOfIt) {
+    Arrive(Player::Offline, 0);
+    AllowError("ProcessPurchaseCourutine() PurchaseFailed - ");
+    const std::pair<ShopError, std::string LangData::*> cases[] = {
+        {ShopError::ItemNotFound, &LangData::CoinPurchaseNextStart_Text},
+        {ShopError::WrongProductId, &LangData::CoinPurchaseNextStart_Text},
+        {ShopError::UserNotFoundOrInvalidKey, &LangData::CoinPurchaseRefused_Text},
+        {ShopError::InvalidPayload, &LangData::CoinPurchaseRefused_Text}};
+    int coins = 0;
+    for (const auto& [error, told] : cases) {
+        SCOPED_TRACE(ToString(error));
+        proxy.Rewrite("BoughtCoins", [error](std::string_view) { return Refusal(error); });
+        OpenCoinShop();
+        PayForPack(1);
+        Acknowledge(LangResources::Data().*told);
+        EXPECT_THAT(State().windows, IsEmpty());
+        const int sent = proxy.Delivered("BoughtCoins");
+        Hurry(700);
+        EXPECT_EQ(proxy.Delivered("BoughtCoins"), sent) << "not tried again in this run";
+        EXPECT_THAT(State().windows, IsEmpty());
+        EXPECT_TRUE(StoreHoldsPack());
+
+        proxy.ClearPlan();
+        KillAndReturn();
+        coins += 10;
+        AcknowledgeItemBought();
+        EXPECT_EQ(Coins(), coins);
+        EXPECT_FALSE(StoreHoldsPack());
     }
 }
 
@@ -322,6 +366,71 @@ TEST_P(ProxySyncTest, ASignInBringsTheDevicesCoinsOnceAndKeepsThemUntilTheyArriv
     Tap("OfferLine1/GetButton");
     AcknowledgeItemBought();
     EXPECT_EQ(ServerCoins(), 30 - *PriceOf("Boost_PlaceJoker", 1));
+}
+
+// Offline, the handshake is tried every two minutes, and a notice is for a start, not for each try.
+TEST_F(ProxyTest, ANoticeIsShownOnceAStartHoweverOftenTheHandshakeIsTried) {
+    Arrive(Player::Offline, 0);
+    const DateTime now = driver->Calendar().Now();
+    const auto notice = [&](std::int16_t id, const std::string& text) {
+        server->GetService().Announce({id, now - std::chrono::days(1), now + std::chrono::days(30), "News",
+                                       text,
+                                       /*ShowTimes=*/0});
+    };
+    const auto seenTimes = [](int id) { return User().Announcements.Find(id)->SeenTimes; };
+    notice(1, "The owls are back");
+    KillAndReturn();
+    Acknowledge("The owls are back");
+    ASSERT_EQ(seenTimes(1), 1);
+
+    proxy.Plan(ProxyFault::Refuse, "AppStart2", kForGood);
+    driver->Kill();
+    Start("Map");
+    WaitForStatus("Map");
+    WaitUntil([] { return Controller().AppStartSuccess == AppStartSuccess::FailedConnection; });
+    Acknowledge("The owls are back");
+    const std::size_t tries = TimesLogged("SendAppStart() WWW error");
+    Hurry(8 * 60);
+    EXPECT_GE(TimesLogged("SendAppStart() WWW error") - tries, 3);
+    EXPECT_THAT(State().windows, IsEmpty());
+    EXPECT_EQ(seenTimes(1), 2);
+
+    // One that first arrives later in the run is shown then, and only it.
+    notice(2, "The frogs sing tonight");
+    proxy.ClearPlan();
+    Hurry(130);
+    ASSERT_EQ(Controller().AppStartSuccess, AppStartSuccess::Successful);
+    EXPECT_THAT(State().windows, ElementsAre("WindowInformation"));
+    EXPECT_TRUE(Shows("The frogs sing tonight"));
+    EXPECT_EQ(seenTimes(1), 2);
+    EXPECT_EQ(seenTimes(2), 1);
+}
+
+// Nothing is kept of a request that failed, so the next level's window asks again.
+TEST_F(ProxyTest, TheSidebarStopsWaitingForScoresThatCannotBeHad) {
+    Arrive(Player::SignedIn, 0);
+    Controller().SetCurrentLocation(1);
+    const LangData& texts = LangResources::Data();
+    const auto openLevelWindow = [&] {
+        GUIControllerScript::Inst->ShowGameStartingWindow(OpenWindowMethod::OpenNow);
+        Wait(1);
+    };
+    for (const ProxyFault fault : {ProxyFault::Refuse, ProxyFault::DropReply}) {
+        SCOPED_TRACE(NameOf(fault));
+        proxy.Plan(fault, "GetLocationInfo", kForGood);
+        openLevelWindow();
+        EXPECT_FALSE(driver->Find("TopFriendsSidebar/LoadingCircle"));
+        EXPECT_TRUE(Shows(texts.TopFriends_Unavailable));
+        Tap("WindowLevelStarting/CloseButton");
+        Wait(1);
+        proxy.ClearPlan();
+    }
+    const int asked = proxy.Delivered("GetLocationInfo");
+    openLevelWindow();
+    EXPECT_EQ(proxy.Delivered("GetLocationInfo"), asked + 1);
+    EXPECT_FALSE(driver->Find("TopFriendsSidebar/LoadingCircle"));
+    EXPECT_FALSE(Shows(texts.TopFriends_Unavailable));
+    EXPECT_NE(GameAssetsScript::GetLocationInfoData(1, /*forceRefresh=*/false), nullptr);
 }
 
 class ProxyHandshakeTest : public ProxyTest, public testing::WithParamInterface<ProxyFault> {};

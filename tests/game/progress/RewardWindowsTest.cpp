@@ -73,6 +73,15 @@ TEST_F(RewardWindows, AWinsAnnouncementsFollowOneAnother) {
     EXPECT_THAT(State().windows, ElementsAre("WindowSendFeedback"));
 }
 
+TEST_F(RewardWindows, TheGameCompleteWindowClosesWithoutTheFeedbackForm) {
+    Gui::Inst->CreateWindow(Gui::WindowGameCompletePrefab(), kQueued);
+    Wait(0.5);
+    EXPECT_EQ(Find("WindowGameComplete/CloseButton").Require<Image>().sprite.Name(), "ui/close");
+    Tap("WindowGameComplete/CloseButton");
+    Wait(1);
+    EXPECT_THAT(State().windows, IsEmpty());
+}
+
 TEST_F(RewardWindows, InALevelACompletedCollectionCannotBeViewed) {
     Start("GamePlay", 2);
     Wait(1);

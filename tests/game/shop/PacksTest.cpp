@@ -175,7 +175,7 @@ TEST_F(ShopTest, ARefusedPackIsReportedAndStaysWithTheStore) {
     User().OfflineUserIdKey = {};
     OpenCoinShop();
     PayForPack(1);
-    Acknowledge(NotCompleted());
+    Acknowledge(LangResources::Data().CoinPurchaseRefused_Text);
     EXPECT_THAT(State().windows, IsEmpty());
     EXPECT_TRUE(StoreHoldsPack());
 

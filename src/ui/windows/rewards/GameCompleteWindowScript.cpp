@@ -21,6 +21,7 @@ void GameCompleteWindowScript::RefreshWindowContent() {
 void GameCompleteWindowScript::OnShow() {
     AudioManager::PlayEffect(Sounds_UI_EpizodeNew);
     Connect("FeedbackButton", [this] { OnFeedbackButtonClicked(); });
+    Connect("CloseButton", [this] { HideWindow(); });
 }
 
 void GameCompleteWindowScript::OnFeedbackButtonClicked() {

@@ -41,17 +41,20 @@ void TopFriendsSidebarScript::Init() {
     if (!game.IsOnlineUser() || !FacebookManager::Inst->IsLoggedIn()) return Self().SetActive(false);
 
     HideAllFriendsItems();
+    waiting_ = true;
     const LocationInfoData* info = GameAssetsScript::GetLocationInfoData(LocationId, /*forceRefresh=*/false);
     if (!info) {
         wasAlreadyLoaded_ = false;
+        // A request that fails at once has ended the wait already.
+        if (!waiting_) return;
+        Child<Text>("NoScoresText").SetText("");
         if (!loadingCircle_) loadingCircle_ = GUIControllerScript::LoadingCirclePrefab().Instantiate(Self());
         return;
     }
+    waiting_ = false;
     const auto& ranking = info->TopFriendsData;
     Api::LogDebug("TopFriendsSidebarScript.Init() TopFriendsData.Count: {}", ranking.size());
-    if (loadingCircle_) std::exchange(loadingCircle_, {})->Destroy();
-
-    Child<Text>("NoScoresText").SetText(ranking.empty() ? LangResources::Data().TopFriends_NoScores : "");
+    ShowNote(ranking.empty() ? LangResources::Data().TopFriends_NoScores : "");
     for (std::size_t row = 0; row < std::min(ranking.size(), TopFriendsItems.size()); ++row) {
         TopFriendsItems[row]->Init(ranking[row], ranking[row].UserId == game.UserState->FBUserId,
                                    !wasAlreadyLoaded_, kSecondsBetweenRows * static_cast<float>(row));
@@ -64,6 +67,18 @@ void TopFriendsSidebarScript::HideAllFriendsItems() {
 
 void TopFriendsSidebarScript::OnLocationInfoDataLoaded(int locationId) {
     if (locationId == LocationId) Init();
+}
+
+void TopFriendsSidebarScript::OnLocationInfoDataUnavailable(int locationId) {
+    if (locationId != LocationId || !waiting_) return;
+    waiting_ = false;
+    ShowNote(LangResources::Data().TopFriends_Unavailable);
+}
+
+/// The wait is over: the note says why no rows are shown, if none are.
+void TopFriendsSidebarScript::ShowNote(const std::string& text) {
+    if (loadingCircle_) std::exchange(loadingCircle_, {})->Destroy();
+    Child<Text>("NoScoresText").SetText(text);
 }
 
 void TopFriendsSidebarScript::OnUserPictureLoaded(std::int64_t userId, const Sprite& sprite) {

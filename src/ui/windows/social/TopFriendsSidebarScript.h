@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -18,6 +19,8 @@ public:
     void Init();
     void HideAllFriendsItems();
     void OnLocationInfoDataLoaded(int locationId);
+    /// The request for the scores has failed: the wait is over, with nothing to show.
+    void OnLocationInfoDataUnavailable(int locationId);
     void OnUserPictureLoaded(std::int64_t userId, const Sprite& sprite);
 
     int LocationId = 0;
@@ -26,8 +29,11 @@ public:
 private:
     void Configure(const Properties& properties) override;
     void OnStart() override;
+    void ShowNote(const std::string& text);
 
     Ref<Object> loadingCircle_;
+    /// For scores that have been asked for: neither they nor word of a failure has come.
+    bool waiting_ = false;
     /// Rows fade in only when the player has had to wait for them.
     bool wasAlreadyLoaded_ = true;
 };
