@@ -398,8 +398,8 @@ class AGameThatCannotStart(OnADisplay):
 
 
 class AGameThatCannotGoOn(OnADisplay):
-    """Content that is there but cannot be used: the game shows its problem in its own window, and pressing OK there
-    quits with the status that --help gives for a game that cannot go on."""
+    """Content that is there but cannot be used: the game shows its problem in its own window, and quits with the
+    status that --help gives for a game that cannot go on, whether OK is pressed there or the game is ended."""
     CANNOT_GO_ON = 1
 
     def setUp(self):
@@ -407,26 +407,31 @@ class AGameThatCannotGoOn(OnADisplay):
         self.addCleanup(shutil.rmtree, self.scratch, True)
         self.display = self.start_x_server()
 
-    def test_pressing_ok_on_the_problem_ends_with_the_status_of_a_game_that_cannot_go_on(self):
+    def test_a_game_that_has_shown_its_problem_ends_with_the_status_of_a_game_that_cannot_go_on(self):
         main = (ASSETS / 'Main.bytes').read_bytes()
-        for name, content in (('Main.bytes', main[:len(main) // 2]), ('Intro.bytes', None)):
-            with self.subTest(broken=name, missing=content is None):
-                assets = self.assets_with(name, content)
-                ok = centre(Layout.find(drive(self.scratch / f'layout-{name}', assets, ['wait 5', 'tree'])[-1],
-                                        'OkButton'))
+        cases = [('Main.bytes', main[:len(main) // 2], 'ok'), ('Intro.bytes', None, 'ok'),
+                 ('Main.bytes', main[:len(main) // 2], 'SIGTERM')]
+        for number, (name, content, end) in enumerate(cases):
+            with self.subTest(broken=name, missing=content is None, end=end):
+                assets = self.assets_with(name, content, number)
+                layout = drive(self.scratch / f'layout-{number}', assets, ['wait 5', 'tree'])[-1]
+                ok = centre(Layout.find(layout, 'OkButton'))
                 environment = {**os.environ, 'DISPLAY': self.display, 'LSAN_OPTIONS': 'detect_leaks=0'}
-                game = subprocess.Popen([BIN / 'brackwell', *game_options(self.scratch / f'player-{name}', assets)],
+                game = subprocess.Popen([BIN / 'brackwell', *game_options(self.scratch / f'player-{number}', assets)],
                                         env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
                 self.addCleanup(self.stop, game)
                 window = self.xdotool('search', '--sync', '--name', 'Brackwell').split()[0]
                 time.sleep(5 * SLOWER)
-                self.assertIsNone(game.poll(), 'the game ended before OK was pressed')
-                self.xdotool('mousemove', '--window', window, ok[0], ok[1], 'click', 1)
+                self.assertIsNone(game.poll(), 'the game ended before its problem was answered')
+                if end == 'ok':
+                    self.xdotool('mousemove', '--window', window, ok[0], ok[1], 'click', 1)
+                else:
+                    game.send_signal(getattr(signal, end))
                 self.assertEqual(game.wait(60), self.CANNOT_GO_ON)
 
-    def assets_with(self, name, content):
+    def assets_with(self, name, content, number):
         """The real assets, but for the named file: `content`, or none at all."""
-        assets = self.scratch / f'assets-{name}'
+        assets = self.scratch / f'assets-{number}'
         assets.mkdir()
         for entry in ASSETS.iterdir():
             if entry.name != name:
