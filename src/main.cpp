@@ -3,12 +3,12 @@
 int main(int argc, char** argv) {
     using namespace VEY::Brackwell;
     LaunchOptions options;
-    if (const auto exitCode =
-            ReadCommandLine(argc, argv, "Brackwell, a storybook solitaire game.", options)) {
+    if (const auto exitCode = ReadCommandLine(argc, argv, "Brackwell, a storybook solitaire game.", options,
+                                              {}, kExitStatuses)) {
         return *exitCode;
     }
     try {
-        Play(options);
+        return Play(options);
     } catch (const ToldFailure&) {
         return kCannotPlay;
     } catch (const std::exception& failure) {

@@ -38,11 +38,15 @@ void Game::Step(float realSeconds) {
 void Game::Close() {
     if (HasEnded()) return;
     if (saver_) Log::Guard(save_);
-    Services().host.Quit();
+    Services().host.Quit(Platform::Ending::Chosen);
 }
 
 bool Game::HasEnded() const {
-    return platform_.QuitRequested();
+    return platform_.QuitRequested().has_value();
+}
+
+bool Game::CannotGoOn() const {
+    return platform_.QuitRequested() == Platform::Ending::CannotGoOn;
 }
 
 }  // namespace VEY::Brackwell

@@ -49,6 +49,8 @@ public:
     void Close();
     /// True after `Close`, or after the game has asked its host to quit.
     bool HasEnded() const;
+    /// True once the game has quit because it cannot go on.
+    bool CannotGoOn() const;
 
 private:
     static inline Game* current_ = nullptr;

@@ -9,6 +9,7 @@
 
 #include "app/GlobalSettingsLD.h"
 #include "engine/Engine.h"
+#include "platform/Host.h"
 #include "records/AppInitRecords.h"
 #include "records/IntroRecords.h"
 #include "records/PlayerRecords.h"
@@ -64,7 +65,7 @@ public:
     /// That window, for content that is there but makes no sense.
     void ShowContentProblem();
     /// Saves first.
-    void QuitGame();
+    void QuitGame(Platform::Ending ending = Platform::Ending::Chosen);
 
     /// Runs a routine that must outlive whoever starts it.
     RoutineHandle StartCourutineMB(Routine routine) { return Run(std::move(routine)); }

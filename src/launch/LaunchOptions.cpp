@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 #include <charconv>
+#include <cstdlib>
 
 #include "BuildSettings.h"
 #include "platform/Http.h"
@@ -37,6 +38,26 @@ void AddOwn(CLI::App& app, const OwnOption& option) {
     }
 }
 
+/// A folder as a shell would have read it: a leading "~/" is the home folder. An empty name is refused, for
+/// it would stand for the default folder, which holds the player's own saves.
+std::filesystem::path ReadFolder(std::string_view option, const std::string& text) {
+    if (text.empty()) throw std::runtime_error(fmt::format("{}: an empty name is no folder", option));
+    if (text != "~" && !text.starts_with("~/")) return text;
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) {
+        throw std::runtime_error(
+            fmt::format("{}: \"{}\" starts at the home folder, but HOME is not set", option, text));
+    }
+    return std::filesystem::path(home) / text.substr(std::min<std::size_t>(2, text.size()));
+}
+
+void AddFolder(CLI::App& app, const std::string& option, std::filesystem::path& folder,
+               const std::string& help) {
+    app.add_option_function<std::string>(
+           option, [&folder, option](const std::string& text) { folder = ReadFolder(option, text); }, help)
+        ->type_name("DIR");
+}
+
 bool HoldsAssets(const std::filesystem::path& folder) {
     std::error_code unreadable;
     return std::filesystem::is_directory(folder / "resources/templates", unreadable);
@@ -56,12 +77,31 @@ std::string CheckServer(const std::string& server) {
     return refusal.empty() ? "" : fmt::format("\"{}\" cannot be used: {}", server, refusal);
 }
 
+std::string OneLine(std::string_view text) {
+    std::string line;
+    for (const char letter : text) {
+        switch (letter) {
+            case '\n': line += "\\n"; break;
+            case '\r': line += "\\r"; break;
+            case '\t': line += "\\t"; break;
+            default:
+                if (const auto code = static_cast<unsigned char>(letter); code < ' ' || code == 0x7f) {
+                    line += fmt::format("\\x{:02x}", code);
+                } else {
+                    line += letter;
+                }
+        }
+    }
+    return line;
+}
+
 std::optional<int> ReadCommandLine(int argc, char** argv, const std::string& description,
-                                   LaunchOptions& options, const std::vector<OwnOption>& own) {
+                                   LaunchOptions& options, const std::vector<OwnOption>& own,
+                                   const std::string& footer) {
     CLI::App app(description);
-    app.add_option("--data-dir", options.dataFolder, "Where saves and settings are kept")->type_name("DIR");
-    app.add_option("--assets", options.assetFolder, "Where the pictures, sounds and levels are")
-        ->type_name("DIR");
+    app.footer(footer);
+    AddFolder(app, "--data-dir", options.dataFolder, "Where saves and settings are kept");
+    AddFolder(app, "--assets", options.assetFolder, "Where the pictures, sounds and levels are");
     app.add_option("--server", options.server,
                    "The game server's address, or \"none\"; by default a local one")
         ->type_name("URL")
@@ -80,8 +120,8 @@ std::optional<int> ReadCommandLine(int argc, char** argv, const std::string& des
         return app.exit(done);
     } catch (const std::runtime_error& failure) {
         fmt::print(stderr, "{}: {} (see --help)\n", std::filesystem::path(argv[0]).filename().string(),
-                   failure.what());
-        return 2;
+                   OneLine(failure.what()));
+        return kUnusableOption;
     }
     return std::nullopt;
 }

@@ -12,6 +12,9 @@
 
 namespace VEY::Brackwell {
 
+/// The exit status of a program given an option that cannot be used.
+inline constexpr int kUnusableOption = 2;
+
 /// The value of `LaunchOptions::server` for playing with no server at all.
 inline constexpr const char* kNoServer = "none";
 
@@ -39,10 +42,14 @@ struct OwnOption {
 /// What is wrong with a server address given on the command line, or nothing.
 std::string CheckServer(const std::string& server);
 
+/// The text on one line, with its line breaks and other control characters shown as escapes.
+std::string OneLine(std::string_view text);
+
 /// Reads the common options and the program's own. Returns the exit code if the program is to end
-/// here, having printed the help, the version, or one line on what is wrong.
+/// here, having printed the help (the footer last), the version, or one line on what is wrong.
 std::optional<int> ReadCommandLine(int argc, char** argv, const std::string& description,
-                                   LaunchOptions& options, const std::vector<OwnOption>& own = {});
+                                   LaunchOptions& options, const std::vector<OwnOption>& own = {},
+                                   const std::string& footer = {});
 
 /// Throws unless a screen can have this size.
 void CheckScreenSize(int width, int height);

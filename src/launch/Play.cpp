@@ -125,15 +125,14 @@ std::unique_ptr<Session> AwaitSession(std::future<std::unique_ptr<Session>>& pre
 }  // namespace
 
 void TellFailure(std::string_view why) {
-    fmt::print(stderr, "brackwell: {}\n", why);
+    fmt::print(stderr, "brackwell: {}\n", OneLine(why));
     std::fflush(stderr);
 }
 
-void Play(LaunchOptions options, const std::function<void()>& afterFrame) {
+int Play(LaunchOptions options, const std::function<void()>& afterFrame) {
     const Platform::Screen screen = options.device.screen;
     options.device = Platform::DescribeThisMachine();
     options.device.screen = screen;
-    options.assetFolder = FindAssetFolder(options);
 
     const Platform::SystemCalendar calendar;
     FrameClock clock;
@@ -165,6 +164,7 @@ void Play(LaunchOptions options, const std::function<void()>& afterFrame) {
         Mixer::Main().output = speakers.get();
         Log::Guard([&display] { display.SetIcon(Sprite::Named("loading/emblem")); });
     });
+    return session->GetGame().CannotGoOn() ? kCannotPlay : 0;
 }
 
 }  // namespace VEY::Brackwell

@@ -74,7 +74,7 @@ void LocalPlatform::SetScreen(Screen screen) {
     parts_->options.device.screen = screen;
 }
 
-bool LocalPlatform::QuitRequested() const {
+std::optional<Ending> LocalPlatform::QuitRequested() const {
     return parts_->host.QuitRequested();
 }
 

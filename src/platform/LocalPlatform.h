@@ -3,10 +3,12 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/Device.h"
+#include "platform/Host.h"
 #include "platform/Services.h"
 
 namespace VEY::Platform {
@@ -40,7 +42,8 @@ public:
     bool WaitUntilIdle(std::chrono::milliseconds limit = std::chrono::seconds(30));
 
     void SetScreen(Screen screen);
-    bool QuitRequested() const;
+    // Why the game has been asked to end, if it has.
+    std::optional<Ending> QuitRequested() const;
     const std::vector<std::string>& OpenedLinks() const;
 
     Faults& GetFaults();

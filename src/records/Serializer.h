@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -55,11 +56,18 @@ Bytes EncodeEnveloped(const R& record) {
     return Envelop(Encode(record));
 }
 
-// As Decode, for an envelope or a plain encoding.
+// As Decode, for an envelope or a plain encoding. A fault in an envelope's content says that its offset
+// counts from the start of the content, which is no place in the payload.
 template <class R>
 std::optional<R> DecodeEnveloped(ByteView payload) {
     Bytes large;
-    return Decode<R>(PlainWithin(payload, large));
+    const ByteView plain = PlainWithin(payload, large);
+    try {
+        return Decode<R>(plain);
+    } catch (const DecodeError& fault) {
+        if (plain.data() == payload.data()) throw;
+        throw DecodeError(std::string(fault.what()) + " in the content unpacked from its LZ4 envelope");
+    }
 }
 
 }  // namespace VEY::Brackwell

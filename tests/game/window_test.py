@@ -324,8 +324,8 @@ class RealWindow(OnADisplay):
 
 
 class AGameThatCannotStart(OnADisplay):
-    """A data folder that cannot be used: the game says why on standard error at once, and in a box over its window
-    until the box is dismissed or the game is ended."""
+    """A data folder or an asset folder that cannot be used: the game says why on standard error at once, and in a
+    box over its window until the box is dismissed or the game is ended."""
     # A game that cannot start should take well under this.
     PROMPTLY = 5
 
@@ -335,25 +335,32 @@ class AGameThatCannotStart(OnADisplay):
         self.display = self.start_x_server()
 
     def test_the_player_is_told_at_once_and_a_signal_ends_it_as_dismissing_the_box_does(self):
-        dismissed = self.end_the_failed_game(lambda game, box: self.xdotool('windowfocus', '--sync', box,
-                                                                            'key', 'Return'))
-        self.assertNotEqual(dismissed, 0)
-        for name in ('SIGTERM', 'SIGINT'):
-            with self.subTest(signal=name):
-                ended = self.end_the_failed_game(lambda game, box: game.send_signal(getattr(signal, name)))
-                self.assertEqual(ended, dismissed)
-
-    def end_the_failed_game(self, end):
-        """The exit status of a game that was ended by `end(game, box)` while its box was up."""
         data = self.scratch / 'data'
         data.write_text('a file where the data folder should be')
+        nowhere = self.scratch / 'nowhere'
+        for unusable, folders in (('data', (data, ASSETS)), ('assets', (self.scratch / 'player', nowhere))):
+            with self.subTest(unusable=unusable):
+                dismissed = self.end_the_failed_game(
+                    folders, lambda game, box: self.xdotool('windowfocus', '--sync', box, 'key', 'Return'))
+                self.assertNotEqual(dismissed, 0)
+                for name in ('SIGTERM', 'SIGINT'):
+                    with self.subTest(signal=name):
+                        ended = self.end_the_failed_game(
+                            folders, lambda game, box: game.send_signal(getattr(signal, name)))
+                        self.assertEqual(ended, dismissed)
+
+    def end_the_failed_game(self, folders, end):
+        """The exit status of a game on these data and asset folders, one of which cannot be used, that was ended
+        by `end(game, box)` while its box was up."""
+        data, assets = folders
+        unusable = data if data.is_file() else assets
         environment = {**os.environ, 'DISPLAY': self.display, 'LSAN_OPTIONS': 'detect_leaks=0'}
-        game = subprocess.Popen([BIN / 'brackwell', *game_options(data, ASSETS)], env=environment,
+        game = subprocess.Popen([BIN / 'brackwell', *game_options(data, assets)], env=environment,
                                 stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
         self.addCleanup(self.stop, game)
         self.addCleanup(game.stderr.close)
         said = self.line_on_stderr(game, 'brackwell: ')
-        self.assertIn(str(data), said)
+        self.assertIn(str(unusable), said)
         box = self.waited_for(self.boxes, 'no message box came up', 60)[0]
         self.assertIsNone(game.poll(), 'the game ended before its box was dismissed')
         end(game, box)
@@ -388,6 +395,50 @@ class AGameThatCannotStart(OnADisplay):
             self.assertLess(time.monotonic(), deadline, failure)
             time.sleep(0.2)
         return given
+
+
+class AGameThatCannotGoOn(OnADisplay):
+    """Content that is there but cannot be used: the game shows its problem in its own window, and quits with the
+    status that --help gives for a game that cannot go on, whether OK is pressed there or the game is ended."""
+    CANNOT_GO_ON = 1
+
+    def setUp(self):
+        self.scratch = Path(tempfile.mkdtemp())
+        self.addCleanup(shutil.rmtree, self.scratch, True)
+        self.display = self.start_x_server()
+
+    def test_a_game_that_has_shown_its_problem_ends_with_the_status_of_a_game_that_cannot_go_on(self):
+        main = (ASSETS / 'Main.bytes').read_bytes()
+        cases = [('Main.bytes', main[:len(main) // 2], 'ok'), ('Intro.bytes', None, 'ok'),
+                 ('Main.bytes', main[:len(main) // 2], 'SIGTERM')]
+        for number, (name, content, end) in enumerate(cases):
+            with self.subTest(broken=name, missing=content is None, end=end):
+                assets = self.assets_with(name, content, number)
+                layout = drive(self.scratch / f'layout-{number}', assets, ['wait 5', 'tree'])[-1]
+                ok = centre(Layout.find(layout, 'OkButton'))
+                environment = {**os.environ, 'DISPLAY': self.display, 'LSAN_OPTIONS': 'detect_leaks=0'}
+                game = subprocess.Popen([BIN / 'brackwell', *game_options(self.scratch / f'player-{number}', assets)],
+                                        env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                self.addCleanup(self.stop, game)
+                window = self.xdotool('search', '--sync', '--name', 'Brackwell').split()[0]
+                time.sleep(5 * SLOWER)
+                self.assertIsNone(game.poll(), 'the game ended before its problem was answered')
+                if end == 'ok':
+                    self.xdotool('mousemove', '--window', window, ok[0], ok[1], 'click', 1)
+                else:
+                    game.send_signal(getattr(signal, end))
+                self.assertEqual(game.wait(60), self.CANNOT_GO_ON)
+
+    def assets_with(self, name, content, number):
+        """The real assets, but for the named file: `content`, or none at all."""
+        assets = self.scratch / f'assets-{number}'
+        assets.mkdir()
+        for entry in ASSETS.iterdir():
+            if entry.name != name:
+                (assets / entry.name).symlink_to(entry.resolve())
+        if content is not None:
+            (assets / name).write_bytes(content)
+        return assets
 
 
 if __name__ == '__main__':

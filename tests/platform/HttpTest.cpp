@@ -76,10 +76,13 @@ TEST_F(HttpTest, CarriesAnyBytesBothWays) {
         EXPECT_FALSE(request.Value().IsPlainText());
     }
     const std::string text = "a&b=c + 100% é#";
-    const WebRequest request =
-        Await(Client().Get(web->Url("query?text=" + EscapeUrl(text), "http://localhost")));
-    EXPECT_EQ(request.Value().Text(), text);
-    EXPECT_TRUE(request.Value().IsPlainText());
+    // Neither a scheme nor a host name has a case.
+    for (const char* origin : {"http://localhost", "http://LocalHost", "HTTP://LOCALHOST"}) {
+        const WebRequest request = Await(Client().Get(web->Url("query?text=" + EscapeUrl(text), origin)));
+        EXPECT_EQ(request.Error(), "") << origin;
+        EXPECT_EQ(request.Value().Text(), text) << origin;
+        EXPECT_TRUE(request.Value().IsPlainText()) << origin;
+    }
 }
 
 TEST_F(HttpTest, FailuresCarryTheWordsThatTheGameLooksFor) {

@@ -2,6 +2,8 @@
 #include <lz4.h>
 #include <lz4hc.h>
 
+#include <fmt/format.h>
+
 #include "records/Hex.h"
 #include "records/IntroRecords.h"
 
@@ -49,10 +51,13 @@ TEST(Envelope, RefusesWhatDoesNotAddUp) {
     const std::pair<const char*, const char*> cases[] = {
         {"D4 63 FF 40 92 01 A1 'a", "can reach, not -1"},
         {"D4 63 D2 7F FF*3 40 92 01 A1 'a", "can reach, not 2147483647"},
-        {"D4 63 05 40 92 01 A1 'a", "an LZ4 block of 5"},
-        {"D4 63 03 40 92 01 A1 'a", "an LZ4 block of 3"},
-        {"D4 63 04 40 92 01 A1 'a 00", "an LZ4 block of 4"},
-        {"D4 63 00", "an LZ4 block of 0"},
+        // Where a block breaks is a place in the payload: its end when it ends too soon, the sequence that
+        // goes past the plain size, or a distance that reaches back before the start.
+        {"D4 63 05 40 92 01 A1 'a", "an LZ4 block of 5 plain bytes from offset 3, broken at offset 8"},
+        {"D4 63 03 40 92 01 A1 'a", "an LZ4 block of 3 plain bytes from offset 3, broken at offset 3"},
+        {"D4 63 04 40 92 01 A1 'a 00", "an LZ4 block of 4 plain bytes from offset 3, broken at offset 9"},
+        {"D4 63 00", "an LZ4 block of 0 plain bytes from offset 3, broken at offset 3"},
+        {"D4 63 14 10 61 02 00 50 61*5", "an LZ4 block of 20 plain bytes from offset 3, broken at offset 5"},
         {"D4 63", "integer at offset 2"},
         {"D4 62 04 40 92 01 A1 'a", "an array at offset 0"},
     };
@@ -61,6 +66,26 @@ TEST(Envelope, RefusesWhatDoesNotAddUp) {
                     testing::ThrowsMessage<DecodeError>(testing::HasSubstr(message)))
             << hex;
     }
+}
+
+TEST(Envelope, SaysWhereAPayloadCutShortEnds) {
+    const Bytes payload = EncodeEnveloped(TipOf(300));
+    for (const std::size_t cut : {payload.size() - 1, std::size_t{13}}) {
+        EXPECT_THAT([&] { DecodeEnveloped<TipData>(ByteView(payload).first(cut)); },
+                    testing::ThrowsMessage<DecodeError>(
+                        testing::EndsWith(fmt::format("from offset 11, broken at offset {}", cut))));
+    }
+}
+
+TEST(Envelope, CountsAFaultInItsContentFromTheContentsStart) {
+    Bytes plain = Encode(TipOf(60));
+    plain[1] = 0xC1;
+    EXPECT_THAT([envelope = Envelop(plain)] { DecodeEnveloped<TipData>(envelope); },
+                testing::ThrowsMessage<DecodeError>(
+                    testing::EndsWith("at offset 1 in the content unpacked from its LZ4 envelope")));
+    // Without an envelope the offset is a place in the payload itself.
+    EXPECT_THAT([plain] { DecodeEnveloped<TipData>(plain); },
+                testing::ThrowsMessage<DecodeError>(testing::EndsWith("at offset 1")));
 }
 
 TEST(Envelope, RefusesContentBeyondTheReadersLimitBeforeOpeningIt) {

@@ -69,7 +69,10 @@ void GameControllerScript::OnCreate() {
         Api::LogError("Failed to set gamestatus: {}", scene);
     }
     LangResources::InitLangResources();
-    Game::OnWindowClosed(this, [this] { Save(); });
+    // A game that showed its critical problem could not have gone on, however the player ends it.
+    Game::OnWindowClosed(this, [this] {
+        QuitGame(appStatus_ == AppStatus::Crashed ? Platform::Ending::CannotGoOn : Platform::Ending::Chosen);
+    });
 }
 
 void GameControllerScript::OnStart() {
@@ -141,7 +144,8 @@ void GameControllerScript::LoadUser(std::int64_t userId) {
 void GameControllerScript::ShowCriticalProblemWindow(const std::string& caption, const std::string& text) {
     if (std::exchange(appStatus_, AppStatus::Crashed) == AppStatus::Crashed) return;
     GUIControllerScript::Inst->ShowInformationWindow(
-        caption, text, OpenWindowMethod::OpenNow, LangResources::Data().Str_OK, [this] { QuitGame(); },
+        caption, text, OpenWindowMethod::OpenNow, LangResources::Data().Str_OK,
+        [this] { QuitGame(Platform::Ending::CannotGoOn); },
         /*forceOpen=*/true);
 }
 
@@ -149,9 +153,9 @@ void GameControllerScript::ShowContentProblem() {
     ShowCriticalProblemWindow(LangResources::Data().Problem_Caption, LangResources::Data().Problem_Generic);
 }
 
-void GameControllerScript::QuitGame() {
+void GameControllerScript::QuitGame(Platform::Ending ending) {
     Log::Guard([this] { Save(); });
-    Game::Services().host.Quit();
+    Game::Services().host.Quit(ending);
 }
 
 void GameControllerScript::Save() {

@@ -4,6 +4,9 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include "linking/SharedLibrary.h"
 
 namespace VEY::Platform {
@@ -63,7 +66,11 @@ std::string PartOf(CURLU* url, CURLUPart part) {
 bool IsLoopback(const std::string& host) {
     in_addr address;
     if (inet_pton(AF_INET, host.c_str(), &address) == 1) return ntohl(address.s_addr) >> 24 == IN_LOOPBACKNET;
-    return host == "localhost" || host == "[::1]";
+    // Host names know no case; libcurl hands this one over as it was written.
+    return std::ranges::equal(
+               host, std::string_view("localhost"),
+               [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; }) ||
+           host == "[::1]";
 }
 
 std::string Malformed(CURLUcode code) {

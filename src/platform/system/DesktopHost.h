@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,18 +15,20 @@ public:
     explicit DesktopHost(bool launchLinks) : launchLinks_(launchLinks) {}
 
     bool OpenLink(std::string_view url) override;
-    void Quit() override { quitRequested_ = true; }
+    void Quit(Ending ending) override {
+        if (!ending_) ending_ = ending;
+    }
 
     // Collects the link openers that have ended.
     void Poll();
-    bool QuitRequested() const { return quitRequested_; }
+    std::optional<Ending> QuitRequested() const { return ending_; }
     const std::vector<std::string>& OpenedLinks() const { return openedLinks_; }
 
 private:
     bool Launch(std::string url);
 
     bool launchLinks_;
-    bool quitRequested_ = false;
+    std::optional<Ending> ending_;
     std::vector<std::string> openedLinks_;
     std::vector<pid_t> openers_;
 };

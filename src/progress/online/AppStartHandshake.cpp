@@ -48,12 +48,13 @@ void DemandUpdate(const std::string& minVersion) {
     Api::LogWarning("SendAppStart() Version is no longer supported. Min version: {}, current version: {}",
                     minVersion, AppConfig::Version());
     const LangData& texts = LangResources::Data();
-    GUIControllerScript::Inst->ShowInformationWindow(texts.UpdateClient_Caption, texts.UpdateClient_Text,
-                                                     OpenWindowMethod::OpenAfterLastWindowCloses,
-                                                     texts.UpdateClient_ButtonText, [] {
-                                                         Api::GotoStorePage();
-                                                         GameControllerScript::Inst->QuitGame();
-                                                     });
+    GUIControllerScript::Inst->ShowInformationWindow(
+        texts.UpdateClient_Caption, texts.UpdateClient_Text, OpenWindowMethod::OpenAfterLastWindowCloses,
+        texts.UpdateClient_ButtonText, [] {
+            Api::GotoStorePage();
+            // This version can no longer play.
+            GameControllerScript::Inst->QuitGame(Platform::Ending::CannotGoOn);
+        });
 }
 
 void TakeOfflineIdentity(const AppStartResponse& reply) {

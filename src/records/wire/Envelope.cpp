@@ -3,6 +3,7 @@
 #include <pthread.h>
 
 #include <memory>
+#include <optional>
 
 #include "records/Serializer.h"
 #include "records/wire/Reader.h"
@@ -20,6 +21,53 @@ constexpr std::size_t kScratchSize = 65'809;
 
 // Each further byte of a block lengthens a match by this much at most.
 constexpr std::size_t kGreatestExpansion = 255;
+
+// The block format's own figures: a length of 15 in a token goes on in the bytes that follow, as long as they
+// are 255; a match is 4 bytes longer than it says; the last 5 plain bytes are literals, and no match starts
+// within the last 12.
+constexpr std::size_t kLengthGoesOn = 15;
+constexpr std::uint8_t kLengthByteGoesOn = 255;
+constexpr std::size_t kShortestMatch = 4;
+constexpr std::size_t kLastLiterals = 5;
+constexpr std::size_t kLastMatchStart = 12;
+
+/// Where, from its start, a block that LZ4 would not open stops making sense: at the sequence whose length
+/// goes past the plain size, at a distance that reaches back before the start, or at the block's end when it
+/// ends too soon. LZ4 itself says only that the block failed.
+std::size_t BreakInBlock(ByteView block, std::size_t plainSize) {
+    std::size_t in = 0;
+    std::size_t out = 0;
+    const auto length = [&](std::size_t given) -> std::optional<std::size_t> {
+        if (given != kLengthGoesOn) return given;
+        while (in < block.size()) {
+            const std::uint8_t more = block[in++];
+            given += more;
+            if (more != kLengthByteGoesOn) return given;
+        }
+        return std::nullopt;
+    };
+    while (in < block.size()) {
+        const std::size_t sequence = in;
+        const std::uint8_t token = block[in++];
+        const std::optional<std::size_t> literals = length(token >> 4);
+        if (!literals || *literals > block.size() - in) return block.size();
+        if (*literals > plainSize - out) return sequence;
+        in += *literals;
+        out += *literals;
+        if (in == block.size()) return out == plainSize ? sequence : block.size();
+        if (block.size() - in < 2) return block.size();
+
+        const std::size_t distance = block[in] | block[in + 1] << 8;
+        if (distance == 0 || distance > out) return in;
+        in += 2;
+        const std::optional<std::size_t> match = length(token & 0x0f);
+        if (!match) return block.size();
+        if (out + kLastMatchStart > plainSize || out + kShortestMatch + *match + kLastLiterals > plainSize)
+            return sequence;
+        out += kShortestMatch + *match;
+    }
+    return block.size();
+}
 
 void DeleteScratch(void* scratch) {
     std::unique_ptr<Bytes>(static_cast<Bytes*>(scratch)).reset();
@@ -86,8 +134,11 @@ ByteView PlainWithin(ByteView payload, Bytes& large, std::size_t largest) {
     // This also fails unless the block is used up to its last byte.
     const int expanded = LZ4_decompress_safe(block.data(), reinterpret_cast<char*>(plain.data()),
                                              static_cast<int>(block.size()), plainSize);
-    if (expanded != plainSize)
-        Wire::Reader::Fail(fmt::format("an LZ4 block of {} plain bytes", plainSize), in.Offset());
+    if (expanded != plainSize) {
+        throw DecodeError(
+            fmt::format("expected an LZ4 block of {} plain bytes from offset {}, broken at offset {}",
+                        plainSize, in.Offset(), in.Offset() + BreakInBlock(in.Rest(), size)));
+    }
     return plain;
 }
 

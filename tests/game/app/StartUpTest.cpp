@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "app/text/LangResources.h"
 #include "game/app/AppTest.h"
 #include "progress/Api.h"
@@ -91,7 +93,7 @@ struct BrokenContent {
     std::string LangData::*text;
     /// What the ring must say of the cause, when the error's own text cannot.
     const char* cause = nullptr;
-    /// The content is the first half of the real file, and the error says where decoding broke.
+    /// The content is the first half of the real file, and the error says where in it decoding broke.
     bool cutShort = false;
 };
 
@@ -139,7 +141,11 @@ TEST_P(BrokenContentTest, EndsInAWindowThatQuits) {
         EXPECT_TRUE(RingHolds({broken.cause}));
     }
     if (broken.cutShort) {
-        EXPECT_TRUE(RingHolds({broken.error, broken.file + ": ", " at offset "}));
+        // An envelope breaks where the file was cut.
+        const std::string place = broken.file == kAppInitFile
+                                      ? " at offset "
+                                      : fmt::format(" broken at offset {}", CutShort(broken.file).size());
+        EXPECT_TRUE(RingHolds({broken.error, broken.file + ": ", place}));
     }
     Tap("OkButton");
     EXPECT_TRUE(driver->HasQuit());
