@@ -5,7 +5,7 @@
 namespace VEY::Brackwell {
 namespace {
 
-/// Plays the book's own levels, as a player who only draws from the deck.
+/// Plays the book's own levels, from their starting window.
 class BookLevel : public LevelTest {
 protected:
     void StartBookLevel(int location) {
