@@ -5,7 +5,6 @@
 #include "features/rewards/GameRewardScript.h"
 #include "game/features/FeatureTest.h"
 #include "progress/Api.h"
-#include "ui/widgets/SpriteRendererText.h"
 
 namespace VEY::Brackwell {
 namespace {
@@ -41,7 +40,7 @@ TEST_F(Counters, ABombCountsOnceItIsFreeAndHasHadAMoveOfGrace) {
     EXPECT_TRUE(IsDrawn(bomb, "Picture/Bomb/Spark/Flame"));
 }
 
-TEST_F(Counters, ABombThatSurvivesExplodesAgainAndAPlayedOneNever) {
+TEST_F(Counters, ABombWhoseCardSurvivesGoesOffOnceAndAPlayedOneNever) {
     const GameRewardData raise{GameRewardType::IncreaseCardRank, 1};
     level.AddCard(8, {Bomb(1, raise)});
     level.AddCard(kFits, {Bomb(1, raise)});
@@ -51,9 +50,21 @@ TEST_F(Counters, ABombThatSurvivesExplodesAgainAndAPlayedOneNever) {
     PlayCard(2);
     EXPECT_TRUE(Heard("Sounds_Card_Feature_Bomb_Disarm"));
     EXPECT_EQ(Card(2).Rank(), kFits);
+    EXPECT_EQ(Card(1).Rank(), 9);
+    Wait(0.5);
+    const FeatureBomb& bomb = On<FeatureBomb>(1);
+    EXPECT_FALSE(IsDrawn(bomb, "Picture/Bomb") || IsDrawn(bomb, "Frame") || bomb.IsArmed());
+    EXPECT_TRUE(Card(1).MiddleImage->IsActive() && Card(1).Frame->IsActive());
+
     Draw();
-    EXPECT_EQ(Card(1).Rank(), 10);
-    EXPECT_EQ(On<FeatureBomb>(1).Graphics->Child<SpriteRendererText>("Picture/Bomb/TextSR").Text(), "0");
+    EXPECT_EQ(Card(1).Rank(), 9);
+    EXPECT_FALSE(Heard("Sounds_Card_Feature_Bomb_Explode"));
+    Undo();
+    Undo();
+    EXPECT_EQ(Card(1).Rank(), 8);
+    EXPECT_EQ(bomb.AmountActive, 1);
+    EXPECT_TRUE(IsDrawn(bomb, "Picture/Bomb") && bomb.IsArmed());
+    EXPECT_FALSE(Card(1).Frame->IsActive());
 }
 
 TEST_F(Counters, WaterRisesOneLevelCoveredOrNotAndUndoRestoresItWhateverTheAmount) {

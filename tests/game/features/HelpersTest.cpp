@@ -112,7 +112,7 @@ TEST_F(Helpers, ARankChangerRaisesOnlyFreeBareCardsAndShowsItWhenItsIconLands) {
     EXPECT_EQ(Card(2).TopLeftNumberRenderer->sprite, king);
 }
 
-TEST_F(Helpers, ACountDownWaitsForWindowsPaysInTimeAndStaysSpent) {
+TEST_F(Helpers, ACountDownWaitsForWindowsPaysInTimeAndAnUndoGivesItBack) {
     const FeatureCountDown& countDown = PlaceCountDown(10);
     const int deck = Level().deck;
     driver->PressKey("Escape");
@@ -128,7 +128,7 @@ TEST_F(Helpers, ACountDownWaitsForWindowsPaysInTimeAndStaysSpent) {
     EXPECT_EQ(Level().deck, deck + 2);
     Undo();
     EXPECT_EQ(Level().deck, deck);
-    EXPECT_FALSE(countDown.IsActive() || IsDrawn(countDown, "Counter"));
+    EXPECT_TRUE(countDown.IsActive() && IsDrawn(countDown, "Counter"));
 }
 
 TEST_F(Helpers, AnExpiredCountDownPaysNothing) {

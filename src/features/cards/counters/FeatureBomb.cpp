@@ -3,6 +3,7 @@
 #include "app/audio/AudioManager.h"
 #include "features/cards/FeatureEffects.h"
 #include "play/CardScript.h"
+#include "play/PlayScript.h"
 #include "ui/widgets/SpriteRendererText.h"
 
 namespace VEY::Brackwell {
@@ -62,17 +63,18 @@ void FeatureBomb::OnCardUnblocked() {
 }
 
 bool FeatureBomb::HandleCardPlayed(bool addUndoStep) {
-    AudioManager::PlayEffect(Sounds_Card_Feature_Bomb_Disarm, kVolume);
+    if (!exploded_) AudioManager::PlayEffect(Sounds_Card_Feature_Bomb_Disarm, kVolume);
     return FramedFeature::HandleCardPlayed(addUndoStep);
 }
 
 void FeatureBomb::DecreaseCounter(int amount, bool addUndo) {
+    if (exploded_) return;
     RefreshArmed(false);
     if (!_armed) return;
 
     const int oldAmount = AmountActive;
     AmountActive -= amount;
-    if (!IsActive()) Explode();
+    if (!IsActive()) Explode(addUndo);
     RefreshBomb();
     Picture->Require<Animator>().SetTrigger("Tick");
     if (!addUndo) return;
@@ -83,13 +85,17 @@ void FeatureBomb::DecreaseCounter(int amount, bool addUndo) {
 }
 
 void FeatureBomb::RefreshArmed(bool delayedSound) {
-    const bool wasArmed = std::exchange(_armed, !ParentCard->IsCardPlayBlocked(this));
-    Spark->SetActive(_armed);
-    if (!_armed) return Shake(false);
-    if (wasArmed) return;
+    if (!UpdateArmed()) return;
     if (delayedSound)
         return AudioManager::PlayEffectDelayed(Sounds_Card_Feature_Bomb_Arm, kVolume, kFlipSeconds);
     AudioManager::PlayEffect(Sounds_Card_Feature_Bomb_Arm, kVolume);
+}
+
+bool FeatureBomb::UpdateArmed() {
+    const bool wasArmed = std::exchange(_armed, !exploded_ && !ParentCard->IsCardPlayBlocked(this));
+    Spark->SetActive(_armed);
+    if (!_armed) Shake(false);
+    return _armed && !wasArmed;
 }
 
 void FeatureBomb::RefreshBomb() {
@@ -117,11 +123,31 @@ void FeatureBomb::Shake(bool shaking) {
     BombShadow->SetLocalPosition({0, -lift / 2});
 }
 
-void FeatureBomb::Explode() {
+void FeatureBomb::Explode(bool addUndo) {
     AudioManager::PlayEffect(Sounds_Card_Feature_Bomb_Explode, 0.576f);
     FlashGhostOf(*ParentCard);
     FeatureEffects::Burst(Template::Named("features/effects/Explosion"), TextSR->Self().Position());
     ReleaseReward(ParentCard->Self());
+
+    exploded_ = true;
+    UpdateArmed();
+    // A reward that took the card away has already played the bomb off it.
+    const bool stayed = PlayScript::Inst->IsOnBoard(*ParentCard);
+    if (stayed) ClearAfterBlast();
+    if (!addUndo) return;
+    RecordUndo(&exploded_, [this, stayed] {
+        exploded_ = false;
+        if (stayed) {
+            UndoCardPlayedBase();
+            SetPlayed(false);
+        }
+        UpdateArmed();
+    });
+}
+
+void FeatureBomb::ClearAfterBlast() {
+    OnFeatureDeactivated();
+    SetPlayed(true);
 }
 
 }  // namespace VEY::Brackwell

@@ -6,8 +6,8 @@ namespace VEY::Brackwell {
 
 class SpriteRendererText;
 
-/// Counts down while its card is free, and at 0 explodes and plays its reward on that card. If the card
-/// stays, it explodes again at every later step.
+/// Counts down while its card is free, and at 0 explodes and plays its reward on that card. It goes off once:
+/// a card that its reward leaves on the board keeps no bomb, until an undo of that step brings it back.
 class FeatureBomb : public FramedFeature {
 public:
     void Setup() override;
@@ -18,6 +18,7 @@ public:
 
     void DecreaseCounter(int amount, bool addUndo);
     bool IsArmed() const { return _armed; }
+    bool HasExploded() const { return exploded_; }
 
     /// Set when its card is uncovered. The next counter step clears it, and skips the bomb.
     bool IgnoreOneMove = false;
@@ -28,9 +29,13 @@ private:
     bool RewardsCardPlay() const override { return false; }
 
     void RefreshArmed(bool delayedSound);
+    /// Without a sound; whether it has just become armed.
+    bool UpdateArmed();
     void RefreshBomb();
     void Shake(bool shaking);
-    void Explode();
+    void Explode(bool addUndo);
+    /// What the blast leaves: the card as it is without a bomb.
+    void ClearAfterBlast();
 
     Ref<Object> Bomb;
     Ref<Object> BombShadow;
@@ -39,6 +44,7 @@ private:
     Vec2 sparkStartPos;
     float timeFromLastSparkChange = 1;
     bool _armed = false;
+    bool exploded_ = false;
 };
 
 }  // namespace VEY::Brackwell

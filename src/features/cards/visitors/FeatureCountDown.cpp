@@ -48,8 +48,7 @@ void FeatureCountDown::OnCardToggle(bool showFace, bool animate) {
     show(showFace);
 }
 
-// An undo takes the reward back, but the count-down stays spent.
-bool FeatureCountDown::HandleCardPlayed(bool /*addUndoStep*/) {
+bool FeatureCountDown::HandleCardPlayed(bool addUndoStep) {
     FeatureScript::HandleCardPlayed(false);
     if (!IsActive()) return true;
 
@@ -58,7 +57,18 @@ bool FeatureCountDown::HandleCardPlayed(bool /*addUndoStep*/) {
     ReleaseReward(Self());
     AmountActive = 0;
     show(false);
-
+    // The reward's own steps take it back; this one leaves the count-down to be won again, with the time
+    // it had.
+    if (addUndoStep) {
+        RecordUndo(&AmountActive, [this, left = Timer] {
+            UndoCardPlayedBase();
+            AmountActive = 1;
+            Timer = left;
+            lastTimerInt = static_cast<int>(left);
+            if (IsTimed()) DrawTime();
+            show(ParentCard->isShown);
+        });
+    }
     return true;
 }
 
