@@ -33,7 +33,8 @@ public:
     virtual std::optional<Bytes> Read(std::string_view name) const = 0;
     // Replaces the file whole or not at all, making its folders. It is on the disk when this returns.
     virtual void Write(std::string_view name, ByteView content) = 0;
-    // For logs: quick, but neither whole-or-nothing nor flushed. Returns the file's new size.
+    // For logs: quick and not flushed. A failed append leaves the file as it was, unless the process dies in
+    // it. Returns the file's new size.
     virtual std::size_t Append(std::string_view name, ByteView content) = 0;
     // Removes a file, or a folder with all that is in it. A missing one is no error.
     virtual void Remove(std::string_view name) = 0;
