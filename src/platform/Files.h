@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "platform/Bytes.h"
@@ -10,15 +11,20 @@ namespace VEY::Platform {
 
 class FileError : public std::runtime_error {
 public:
-    enum class Kind { AccessDenied, DiskFull, BadName, InUse, Other };
+    enum class Kind { AccessDenied, ReadOnly, DiskFull, BadName, InUse, Other };
 
     // The text begins with the kind's wording, such as "Disk full" or "Access denied", and names the file.
     FileError(Kind kind, std::string_view name, std::string_view detail = {});
 
     Kind GetKind() const { return kind_; }
+    // The file's name as the operation was given it, and what the system said, if anything.
+    const std::string& Name() const { return name_; }
+    const std::string& Detail() const { return detail_; }
 
 private:
     Kind kind_;
+    std::string name_;
+    std::string detail_;
 };
 
 // The files below one folder. Names are relative, such as "0/UserState.bin"; one that would lead outside

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/Engine.h"
+#include "platform/Files.h"
 #include "progress/saves/BackedUpSave.h"
 #include "records/PlayerRecords.h"
 
@@ -57,7 +58,8 @@ public:
     std::optional<UserState> PeekUserState(std::int64_t userId) const;
     std::optional<LocationsState> PeekLocationsState(std::int64_t userId) const;
 
-    /// Logs the error; a full or forbidden disk is also shown to the player, once in a run.
+    /// Logs the error. One of the disk's is also shown to the player, in words that name its cause, once in a
+    /// run.
     void HandleFileException(std::string_view source, const std::exception& error);
 
     // Lives, coins and boosters
@@ -120,7 +122,7 @@ private:
     void OnCreate() override;
 
     UserState& UserStateToSave(std::string_view source);
-    void ShowDiskProblemOnce();
+    void ShowDiskProblemOnce(const Platform::FileError& error);
 
     void AddLives(int amount);
     bool HasCardOfLife(int episodeId);

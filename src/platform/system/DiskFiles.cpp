@@ -21,8 +21,8 @@ constexpr off_t kLargestFile = 256 << 20;
 FileError::Kind KindOf(int error) {
     switch (error) {
         case EACCES:
-        case EPERM:
-        case EROFS: return FileError::Kind::AccessDenied;
+        case EPERM: return FileError::Kind::AccessDenied;
+        case EROFS: return FileError::Kind::ReadOnly;
         case ENOSPC:
         case EDQUOT: return FileError::Kind::DiskFull;
         default: return FileError::Kind::Other;
