@@ -54,6 +54,12 @@ bool IsDiskFullOrForbidden(const Platform::FileError& error) {
     return kind == Kind::AccessDenied || kind == Kind::ReadOnly || kind == Kind::DiskFull;
 }
 
+/// The sources that write, each named after its operation. A file that cannot be read for another reason
+/// is told by the save that it then stands in the way of, if any: a purchases file is checked quietly.
+bool IsSave(std::string_view source) {
+    return source.starts_with("Save") || source.ends_with(".Save");
+}
+
 /// Words for the player that name what stands in the way of the save.
 std::string DiskProblemText(const Platform::FileError& error) {
     const LangData& texts = LangResources::Data();
@@ -186,7 +192,7 @@ void ProgressLoader::HandleFileException(std::string_view source, const std::exc
         Api::LogError("ProgressLoader.HandleFileException() Unhandled exception. {}", details);
     }
     // Whatever the disk's reason, a player whose progress is not kept must hear of it.
-    if (fileError) ShowDiskProblemOnce(*fileError);
+    if (fileError && (IsDiskFullOrForbidden(*fileError) || IsSave(source))) ShowDiskProblemOnce(*fileError);
 }
 
 void ProgressLoader::ShowDiskProblemOnce(const Platform::FileError& error) {

@@ -157,7 +157,7 @@ TEST_F(SaveFiles, ASaveThatCannotBeWrittenIsToldOnceInWordsThatNameWhyAndTheGame
     AllowError("HandleFileException() Unhandled exception");
     const std::pair<FileFault, const char*> faults[] = {
         {FileFault::DiskFull, "there is no space left on your device"},
-        {FileFault::AccessDenied, "the game is not allowed to write in its data folder"},
+        {FileFault::AccessDenied, "the game is not permitted to use the files in its data folder"},
         {FileFault::InputOutput,
          "0/UserState.bin in the game's data folder could not be used (Input/output error)"},
     };
