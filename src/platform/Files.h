@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "platform/Bytes.h"
@@ -10,15 +11,20 @@ namespace VEY::Platform {
 
 class FileError : public std::runtime_error {
 public:
-    enum class Kind { AccessDenied, DiskFull, BadName, InUse, Other };
+    enum class Kind { AccessDenied, ReadOnly, DiskFull, BadName, InUse, Other };
 
     // The text begins with the kind's wording, such as "Disk full" or "Access denied", and names the file.
     FileError(Kind kind, std::string_view name, std::string_view detail = {});
 
     Kind GetKind() const { return kind_; }
+    // The file's name as the operation was given it, and what the system said, if anything.
+    const std::string& Name() const { return name_; }
+    const std::string& Detail() const { return detail_; }
 
 private:
     Kind kind_;
+    std::string name_;
+    std::string detail_;
 };
 
 // The files below one folder. Names are relative, such as "0/UserState.bin"; one that would lead outside
@@ -33,7 +39,8 @@ public:
     virtual std::optional<Bytes> Read(std::string_view name) const = 0;
     // Replaces the file whole or not at all, making its folders. It is on the disk when this returns.
     virtual void Write(std::string_view name, ByteView content) = 0;
-    // For logs: quick, but neither whole-or-nothing nor flushed. Returns the file's new size.
+    // For logs: quick and not flushed. A failed append leaves the file as it was, unless the process dies in
+    // it. Returns the file's new size.
     virtual std::size_t Append(std::string_view name, ByteView content) = 0;
     // Removes a file, or a folder with all that is in it. A missing one is no error.
     virtual void Remove(std::string_view name) = 0;

@@ -48,11 +48,30 @@ void ShowInLantern(int fireflies) {
     lantern.Refresh();
 }
 
-bool IsDiskFullOrForbidden(const std::exception& error) {
+bool IsDiskFullOrForbidden(const Platform::FileError& error) {
     using Kind = Platform::FileError::Kind;
-    const auto* fileError = dynamic_cast<const Platform::FileError*>(&error);
-    return fileError &&
-           (fileError->GetKind() == Kind::AccessDenied || fileError->GetKind() == Kind::DiskFull);
+    const Kind kind = error.GetKind();
+    return kind == Kind::AccessDenied || kind == Kind::ReadOnly || kind == Kind::DiskFull;
+}
+
+/// The sources that write, each named after its operation. A file that cannot be read for another reason
+/// is told by the save that it then stands in the way of, if any: a purchases file is checked quietly.
+bool IsSave(std::string_view source) {
+    return source.starts_with("Save") || source.ends_with(".Save");
+}
+
+/// Words for the player that name what stands in the way of the save.
+std::string DiskProblemText(const Platform::FileError& error) {
+    const LangData& texts = LangResources::Data();
+    switch (error.GetKind()) {
+        case Platform::FileError::Kind::DiskFull: return texts.Error_DiskFull_Text;
+        case Platform::FileError::Kind::AccessDenied: return texts.Error_UnauthorizedAccessException_Text;
+        case Platform::FileError::Kind::ReadOnly: return texts.Error_ReadOnlyDisk_Text;
+        default: break;
+    }
+    const std::string reason = error.Detail().empty() ? error.what() : error.Detail();
+    return LangResources::Fill(LangResources::Fill(texts.Error_SaveFailed_Text, "{file}", error.Name()),
+                               "{reason}", reason);
 }
 
 }  // namespace
@@ -164,21 +183,22 @@ std::optional<LocationsState> ProgressLoader::PeekLocationsState(std::int64_t us
 
 void ProgressLoader::HandleFileException(std::string_view source, const std::exception& error) {
     const std::string details = fmt::format("source: {}, error: {}", source, error.what());
-    if (IsDiskFullOrForbidden(error)) {
+    const auto* fileError = dynamic_cast<const Platform::FileError*>(&error);
+    if (fileError && IsDiskFullOrForbidden(*fileError)) {
         Api::LogWarning("ProgressLoader.HandleFileException() {}", details);
-        ShowDiskProblemOnce();
     } else if (error.what() == InvalidHashError::kText) {
         Api::LogError("ProgressLoader.HandleFileException() {}", details);
     } else {
         Api::LogError("ProgressLoader.HandleFileException() Unhandled exception. {}", details);
     }
+    // Whatever the disk's reason, a player whose progress is not kept must hear of it.
+    if (fileError && (IsDiskFullOrForbidden(*fileError) || IsSave(source))) ShowDiskProblemOnce(*fileError);
 }
 
-void ProgressLoader::ShowDiskProblemOnce() {
+void ProgressLoader::ShowDiskProblemOnce(const Platform::FileError& error) {
     if (std::exchange(UnauthorizedAccessExceptionShown, true)) return;
-    const LangData& texts = LangResources::Data();
-    GUIControllerScript::Inst->ShowInformationWindow(
-        texts.Problem_Caption, texts.Error_UnauthorizedAccessException_Text, OpenWindowMethod::OpenNow);
+    GUIControllerScript::Inst->ShowInformationWindow(LangResources::Data().Problem_Caption,
+                                                     DiskProblemText(error), OpenWindowMethod::OpenNow);
 }
 
 }  // namespace VEY::Brackwell

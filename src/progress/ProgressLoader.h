@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/Engine.h"
+#include "platform/Files.h"
 #include "progress/saves/BackedUpSave.h"
 #include "records/PlayerRecords.h"
 
@@ -58,7 +59,8 @@ public:
     std::optional<UserState> PeekUserState(std::int64_t userId) const;
     std::optional<LocationsState> PeekLocationsState(std::int64_t userId) const;
 
-    /// Logs the error; a full or forbidden disk is also shown to the player, once in a run.
+    /// Logs the error. One of the disk's is also shown to the player, in words that name its cause, once in a
+    /// run.
     void HandleFileException(std::string_view source, const std::exception& error);
 
     // Lives, coins and boosters
@@ -124,7 +126,7 @@ private:
     void OnCreate() override;
 
     UserState& UserStateToSave(std::string_view source);
-    void ShowDiskProblemOnce();
+    void ShowDiskProblemOnce(const Platform::FileError& error);
 
     void AddLives(int amount);
     bool HasCardOfLife(int episodeId);

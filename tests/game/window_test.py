@@ -54,8 +54,9 @@ OPENGL_THREAD = re.compile(r'llvmpipe-\d+')
 OPENGL_DRIVER = re.compile(r'/dri/|libGLX_|libEGL_|libgallium')
 
 
-def game_options(data, assets):
-    return ['--data-dir', data, '--assets', assets, '--server', 'none', '--size', f'{WIDTH}x{HEIGHT}']
+def game_options(data, assets, server='none'):
+    server_option = ['--server', server] if server else []
+    return ['--data-dir', data, '--assets', assets, *server_option, '--size', f'{WIDTH}x{HEIGHT}']
 
 
 def opening_commands(until):
@@ -165,6 +166,14 @@ class OnADisplay(unittest.TestCase):
                 process.kill()
                 process.wait()
 
+    def waited_for(self, condition, failure, seconds):
+        """What `condition` gives once it is true."""
+        deadline = time.monotonic() + seconds
+        while not (given := condition()):
+            self.assertLess(time.monotonic(), deadline, failure)
+            time.sleep(0.2)
+        return given
+
     def xdotool(self, *words):
         return subprocess.run(['xdotool', *map(str, words)], env={**os.environ, 'DISPLAY': self.display},
                               check=True, capture_output=True, text=True, timeout=60).stdout
@@ -194,13 +203,14 @@ class RealWindow(OnADisplay):
         self.xdotool('mousemove', '--window', self.window, point[0], point[1], 'click', 1)
         time.sleep(then * SLOWER)
 
-    def start_game(self, data, **variables):
-        """The game, in a window of the display, with these more environment variables; ended with `end_game`."""
+    def start_game(self, data, server='none', **variables):
+        """The game, in a window of the display, with these more environment variables; ended with `end_game`.
+        With no server, it plays with a local one of its own."""
         self.log = open(self.scratch / 'game.log', 'w+')
         # The desktop's libraries (D-Bus, the GL driver) hold memory until the end, which LeakSanitizer would
         # report; the game's own leaks are looked for in the driver's tests.
         environment = {**os.environ, 'DISPLAY': self.display, 'LSAN_OPTIONS': 'detect_leaks=0', **variables}
-        self.game = subprocess.Popen([BIN / 'brackwell', *game_options(data, self.assets)], env=environment,
+        self.game = subprocess.Popen([BIN / 'brackwell', *game_options(data, self.assets, server)], env=environment,
                                      stdout=self.log, stderr=subprocess.STDOUT)
         self.addCleanup(self.stop, self.game)
         self.window = self.xdotool('search', '--sync', '--name', 'Brackwell').split()[0]
@@ -287,6 +297,30 @@ class RealWindow(OnADisplay):
                     share = differing_share(shown, looks[size])
                     self.assertLessEqual(share, MOST_DIFFERING_TILES, f'the game is not laid out for {size}')
                 self.end_game()
+
+    def test_a_program_that_the_game_starts_is_given_none_of_its_files(self):
+        # The desktop's opener is one that lists what it was given. The local server has the game use its HTTP
+        # library, its database and its sockets before the link is opened.
+        opener = self.scratch / 'opener' / 'xdg-open'
+        opener.parent.mkdir()
+        opener.write_text('#!/bin/sh\nexec ls -l /proc/self/fd > "$0.given"\n')
+        opener.chmod(0o700)
+        self.display = self.start_x_server()
+        layout = Layout(self.scratch / 'layout', self.assets)
+        tree = drive(self.scratch / 'like', self.assets, opening_commands(until='map') + ['tree'])[-1]
+        like = Layout.find(tree, 'LikeButton2/Button')
+        self.start_game(self.scratch / 'player', server=None, PATH=f'{opener.parent}:{os.environ["PATH"]}')
+        self.walk_the_opening(layout, until='map')
+        self.click(centre(like))
+        given = Path(f'{opener}.given')
+        self.waited_for(given.exists, 'the game started no opener', 30)
+        time.sleep(1)
+        # The standard three, and the folder that the listing reads.
+        listed = [line.split()[-3:] for line in given.read_text().splitlines()[1:]]
+        inherited = [f'{number} -> {target}' for number, _, target in listed
+                     if int(number) > 2 and not target.endswith('/fd')]
+        self.assertEqual(inherited, [])
+        self.end_game()
 
     def win_the_first_level(self, opengl):
         """Returns the layout, and the screens looked at on the way."""
@@ -387,14 +421,6 @@ class AGameThatCannotStart(OnADisplay):
         said = subprocess.run(['xwininfo', '-root', '-children'], env={**os.environ, 'DISPLAY': self.display},
                               check=True, capture_output=True, text=True, timeout=60).stdout
         return [line.split()[0] for line in said.splitlines() if '"Brackwell": ()' in line]
-
-    def waited_for(self, condition, failure, seconds):
-        """What `condition` gives once it is true."""
-        deadline = time.monotonic() + seconds
-        while not (given := condition()):
-            self.assertLess(time.monotonic(), deadline, failure)
-            time.sleep(0.2)
-        return given
 
 
 class AGameThatCannotGoOn(OnADisplay):

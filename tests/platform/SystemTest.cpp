@@ -5,6 +5,7 @@
 #include "platform/Host.h"
 #include "platform/PlatformTest.h"
 #include "platform/local/FileAnalytics.h"
+#include "support/SmallDisk.h"
 
 namespace VEY::Platform {
 namespace {
@@ -67,6 +68,52 @@ TEST_F(PlatformTest, AnalyticsKeepsTheNewestEventsInWholeLinesWithinItsCap) {
         numbers.push_back(nlohmann::json::parse(line)["values"]["number"]);
     ASSERT_GT(numbers.size(), 100u);
     EXPECT_EQ(numbers.back(), 600);
+}
+
+class AnalyticsFile : public PlatformTest {
+protected:
+    void Event(int number) {
+        World().analytics.CustomEvent("Test", {{"number", number}, {"text", std::string(300, 'x')}});
+    }
+    // Fails unless every line is one whole event.
+    std::vector<int> Numbers() const {
+        std::ifstream file(options.dataFolder / FileAnalytics::kFile);
+        std::vector<int> numbers;
+        for (std::string line; std::getline(file, line);) {
+            const nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
+            EXPECT_FALSE(event.is_discarded()) << line;
+            if (!event.is_discarded()) numbers.push_back(event["values"]["number"]);
+        }
+        return numbers;
+    }
+};
+
+TEST_F(AnalyticsFile, AFullDiskNeitherTearsAnEventNorGluesTheNextOneToWhatIsLeftOfIt) {
+    const SmallDisk disk(folder / "disk", 64);
+    if (!disk.Mounted()) GTEST_SKIP() << "Mounting a small disk needs root: " << disk.WhyNot();
+    options.dataFolder = disk / "data";
+    Restart();
+    Event(0);
+    disk.Fill();
+    // The first ones fill what is left of the file's last block.
+    for (int number = 1; number <= 40; ++number) Event(number);
+    disk.Free();
+    Event(41);
+
+    const std::vector<int> numbers = Numbers();
+    ASSERT_FALSE(numbers.empty());
+    EXPECT_TRUE(std::ranges::is_sorted(numbers));
+    EXPECT_LT(numbers.size(), 42u) << "the disk was never full";
+    EXPECT_EQ(numbers.back(), 41);
+}
+
+TEST_F(AnalyticsFile, ALineTornByAGameThatEndedWhileItWroteIsDropped) {
+    Event(1);
+    platform.reset();
+    std::ofstream(options.dataFolder / FileAnalytics::kFile, std::ios::app) << R"({"time":"203)";
+    Restart();
+    Event(2);
+    EXPECT_THAT(Numbers(), testing::ElementsAre(1, 2));
 }
 
 }  // namespace

@@ -56,10 +56,21 @@ void FileAnalytics::Record(std::string_view kind, std::string_view name, const E
     }
     const std::string line = entry.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
     try {
+        if (!tailWhole_) DropTornTail();
+        tailWhole_ = false;
         if (data_.Append(kFile, AsBytes(line)) > kSizeCap) DropOlderHalf();
+        tailWhole_ = true;
     } catch (const FileError&) {
         // A lost event is not worth troubling the player with.
     }
+}
+
+void FileAnalytics::DropTornTail() {
+    const std::optional<Bytes> all = data_.Read(kFile);
+    if (!all || all->empty() || all->back() == '\n') return;
+    const std::string_view text = AsText(*all);
+    const std::size_t lastLineEnd = text.rfind('\n');
+    data_.Write(kFile, ByteView(*all).first(lastLineEnd == std::string_view::npos ? 0 : lastLineEnd + 1));
 }
 
 void FileAnalytics::DropOlderHalf() {

@@ -10,7 +10,8 @@ class Calendar;
 class Files;
 
 // Writes both sinks to one file, a line of JSON for each call: {"time", "kind", "name", "values"}.
-// When the file outgrows its cap, its older half goes.
+// When the file outgrows its cap, its older half goes. Every line is a whole event: a line torn by a game
+// that ended while it wrote is dropped before the next one is added.
 class FileAnalytics final : public Analytics {
 public:
     static constexpr std::string_view kFile = "platform/analytics.jsonl";
@@ -31,11 +32,14 @@ private:
     void Record(std::string_view kind, std::string_view name, const EventParameters& values);
     void RecordValue(std::string_view kind, std::string_view name, std::string_view value);
     void DropOlderHalf();
+    void DropTornTail();
 
     Files& data_;
     const Calendar& calendar_;
     NextFrame& nextFrame_;
     FaultPlan<std::string>& faults_;
+    // Until the first event of a run, and after any that failed, the file may end in a torn line.
+    bool tailWhole_ = false;
 };
 
 }  // namespace VEY::Platform

@@ -27,8 +27,15 @@ bool DesktopHost::OpenLink(std::string_view url) {
 bool DesktopHost::Launch(std::string url) {
     char program[] = "xdg-open";
     char* const arguments[] = {program, url.data(), nullptr};
+    // Only the standard three go along: whatever else is open (the libraries' sockets and pipes among them,
+    // which are not all marked to close) is the game's alone.
+    posix_spawn_file_actions_t actions;
+    if (posix_spawn_file_actions_init(&actions) != 0) return false;
     pid_t opener = 0;
-    if (posix_spawnp(&opener, program, nullptr, nullptr, arguments, environ) != 0) return false;
+    const bool started = posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1) == 0 &&
+                         posix_spawnp(&opener, program, &actions, nullptr, arguments, environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    if (!started) return false;
     openers_.push_back(opener);
     return true;
 }

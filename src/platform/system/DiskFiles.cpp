@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <system_error>
+#include <tuple>
 
 namespace VEY::Platform {
 namespace {
@@ -20,8 +21,8 @@ constexpr off_t kLargestFile = 256 << 20;
 FileError::Kind KindOf(int error) {
     switch (error) {
         case EACCES:
-        case EPERM:
-        case EROFS: return FileError::Kind::AccessDenied;
+        case EPERM: return FileError::Kind::AccessDenied;
+        case EROFS: return FileError::Kind::ReadOnly;
         case ENOSPC:
         case EDQUOT: return FileError::Kind::DiskFull;
         default: return FileError::Kind::Other;
@@ -120,8 +121,16 @@ std::size_t DiskFiles::Append(std::string_view name, ByteView content) {
     MakeFolders(path.parent_path(), name);
     const Descriptor file(
         open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_CLOEXEC, kOwnerOnlyFile));
-    WriteAll(file, content, name);
-    return Inspect(file, name).st_size;
+    const off_t before = Inspect(file, name).st_size;
+    try {
+        WriteAll(file, content, name);
+    } catch (const FileError&) {
+        // A torn piece would be glued to whatever is appended once there is room again. Should the cut fail
+        // as well, the reader of the file copes with a torn tail.
+        std::ignore = ftruncate(file.Number(), before);
+        throw;
+    }
+    return static_cast<std::size_t>(before) + content.size();
 }
 
 void DiskFiles::Remove(std::string_view name) {

@@ -6,6 +6,7 @@
 #include "platform/Files.h"
 #include "platform/LocalPlatform.h"
 #include "platform/faults/Faults.h"
+#include "support/SmallDisk.h"
 #include "trust/Digest.h"
 
 namespace VEY::Brackwell {
@@ -55,6 +56,17 @@ protected:
     void LaunchOnASoundDisk() {
         options.beforeStart = nullptr;
         Launch();
+    }
+    /// The failed saves so far have opened one window that says this, and the next one opens none.
+    void ExpectToldOnce(const std::string& words) {
+        Wait(0.5);
+        EXPECT_THAT(State().windows, ElementsAre("WindowInformation"));
+        EXPECT_TRUE(Shows("We were unable to save your progress"));
+        EXPECT_TRUE(Shows(words)) << testing::PrintToString(State().texts);
+        Tap("WindowInformation/OkButton");
+        Save(5);
+        Wait(0.5);
+        EXPECT_THAT(State().windows, IsEmpty());
     }
 };
 
@@ -140,25 +152,73 @@ TEST_F(SaveFiles, SavingBeforeAnyoneIsLoadedLeavesTheFilesAlone) {
     EXPECT_EQ(Marks(), std::pair(2, 2));
 }
 
-TEST_F(SaveFiles, AFullOrReadOnlyDiskIsToldOnceAndTheGameGoesOn) {
+TEST_F(SaveFiles, ASaveThatCannotBeWrittenIsToldOnceInWordsThatNameWhyAndTheGameGoesOn) {
     AllowError("Failed to create backup");
-    for (const FileFault fault : {FileFault::DiskFull, FileFault::AccessDenied}) {
+    AllowError("HandleFileException() Unhandled exception");
+    const std::pair<FileFault, const char*> faults[] = {
+        {FileFault::DiskFull, "there is no space left on your device"},
+        {FileFault::AccessDenied, "the game is not permitted to use the files in its data folder"},
+        {FileFault::InputOutput,
+         "0/UserState.bin in the game's data folder could not be used (Input/output error)"},
+    };
+    for (const auto& [fault, words] : faults) {
+        SCOPED_TRACE(words);
         PlayTwoSessions();
         FailAtNextStart({.fault = fault, .matching = "write", .times = kForGood});
         Launch();
         Save(3);
         Save(4);
-        Wait(0.5);
-        EXPECT_THAT(State().windows, ElementsAre("WindowInformation"));
-        EXPECT_TRUE(Shows("We were unable to save your progress"));
-        Tap("WindowInformation/OkButton");
-        Save(5);
-        EXPECT_THAT(State().windows, IsEmpty());
+        ExpectToldOnce(words);
         EXPECT_EQ(Marks(), std::pair(5, 5));
 
         LaunchOnASoundDisk();
         EXPECT_EQ(Marks(), std::pair(2, 2));
     }
+}
+
+TEST_F(SaveFiles, ARealDiskThatTakesNoSaveIsToldInWordsThatNameWhy) {
+    struct Mishap {
+        const char* name;
+        std::function<void(const SmallDisk&)> strike;
+        const char* words;
+    };
+    const Mishap mishaps[] = {
+        {"full", [](const SmallDisk& disk) { disk.Fill(); }, "there is no space left on your device"},
+        {"read-only", [](const SmallDisk& disk) { ASSERT_TRUE(disk.MakeReadOnly()); },
+         "the disk that holds it is read-only"},
+        {"a file in the player's folder's place",
+         [](const SmallDisk& disk) {
+             fs::remove_all(disk / "data/0");
+             std::ofstream(disk / "data/0") << "not a folder";
+         },
+         "0/UserState.bin in the game's data folder could not be used (Not a directory)"},
+    };
+    AllowError("Failed to create backup");
+    AllowError("HandleFileException() Unhandled exception");
+    const fs::path scratch = options.dataFolder.parent_path();
+    for (const Mishap& mishap : mishaps) {
+        SCOPED_TRACE(mishap.name);
+        const SmallDisk disk(scratch / mishap.name, 512);
+        if (!disk.Mounted()) GTEST_SKIP() << "Mounting a small disk needs root: " << disk.WhyNot();
+        options.dataFolder = disk / "data";
+        Launch();
+        Save(1);
+        driver->Kill();
+
+        mishap.strike(disk);
+        Launch();
+        Save(2);
+        ExpectToldOnce(mishap.words);
+        driver->Kill();
+    }
+}
+
+TEST_F(SaveFiles, AFolderThatTakesNoFilesAtAllIsToldWithTheFileThatFailed) {
+    AllowError("HandleFileException() Unhandled exception");
+    options.dataFolder = "/proc/self";
+    Launch();
+    Save(2);
+    ExpectToldOnce("0/UserState.bin in the game's data folder could not be used (No such file or directory)");
 }
 
 TEST_F(SaveFiles, WhicheverOperationFailsOnceOrForGoodEachFileIsOldOrNew) {

@@ -63,6 +63,10 @@ std::vector<Content> LongestContent() {
         {"WindowBoosterUnlocked", "TextBoostTip", texts.Boost_Tip_ShowCards},
         {"WindowInformation", "Ribbon/Text", texts.FBLoginSuccessfulCaption},
         {"WindowInformation", "Information", texts.Error_AppNotKnownGoogle_Text},
+        {"WindowInformation", "Information",
+         LangResources::Fill(LangResources::Fill(texts.Error_SaveFailed_Text, "{file}",
+                                                 "-9223372036854775807/LocationsState.bin"),
+                             "{reason}", "Too many levels of symbolic links")},
     };
 }
 
