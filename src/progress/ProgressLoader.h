@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <exception>
 #include <optional>
+#include <set>
+#include <string>
 #include <string_view>
 
 #include "engine/Engine.h"
@@ -59,6 +61,9 @@ public:
 
     /// Logs the error; a full or forbidden disk is also shown to the player, once in a run.
     void HandleFileException(std::string_view source, const std::exception& error);
+    /// Whether the damage to this file is news in this run. One that cannot be set aside is found damaged
+    /// again at every read, and is reported once.
+    bool IsNewDamage(const std::string& path) { return damageTold_.insert(path).second; }
 
     // Lives, coins and boosters
 
@@ -150,6 +155,7 @@ private:
     bool lastUndoPurchaseProcessed = true;
     /// Set once the server has answered that it has no endpoint for the question about an unfinished order.
     bool serverLacksIfCharged_ = false;
+    std::set<std::string> damageTold_;
     BackedUpSave<UserState> userSave_;
     BackedUpSave<LocationsState> locationsSave_;
 };
