@@ -178,7 +178,7 @@ void ItemOrder::Open(const UserState& player) {
         kept.push_back(std::move(*undo));
     }
     const auto earlier =
-        std::ranges::find_if(kept, [this](const BuyItemData& k) { return IsSameItem(k, request); });
+        std::ranges::find_if(kept, [this](const BuyItemData& other) { return IsSameItem(other, request); });
     if (earlier != kept.end()) request.BuyRequestDate = earlier->BuyRequestDate;
     alreadyApplied ? Close() : Keep(request, std::move(kept));
 }
