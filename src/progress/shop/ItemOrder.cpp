@@ -154,6 +154,17 @@ Orders OpenOthers(const UserState& player) {
     return others;
 }
 
+/// Now, or a moment after: kept orders are told apart by their dates, and so is one that has been given.
+DateTime DateOfItsOwn(const Orders& kept, const UserState& player) {
+    DateTime date = Api::UtcNow();
+    const auto taken = [&](DateTime candidate) {
+        return candidate == player.LastOrderGiven ||
+               std::ranges::find(kept, candidate, &BuyItemData::BuyRequestDate) != kept.end();
+    };
+    while (taken(date)) date += DateTime::duration(1);
+    return date;
+}
+
 /// Adds the order to those kept, or puts it in the place of the one whose date it has taken.
 void Keep(BuyItemData request, Orders kept) {
     request.FBAccessToken = {};
@@ -170,7 +181,6 @@ void Keep(BuyItemData request, Orders kept) {
 }  // namespace
 
 void ItemOrder::Open(const UserState& player) {
-    request.BuyRequestDate = Api::UtcNow();
     Orders kept;
     if (!IsUndo(request)) {
         kept = OpenOthers(player);
@@ -179,7 +189,7 @@ void ItemOrder::Open(const UserState& player) {
     }
     const auto earlier =
         std::ranges::find_if(kept, [this](const BuyItemData& other) { return IsSameItem(other, request); });
-    if (earlier != kept.end()) request.BuyRequestDate = earlier->BuyRequestDate;
+    request.BuyRequestDate = earlier != kept.end() ? earlier->BuyRequestDate : DateOfItsOwn(kept, player);
     alreadyApplied ? Close() : Keep(request, std::move(kept));
 }
 
