@@ -48,11 +48,12 @@ void SetAsideDamaged(const SaveFile& file, std::int64_t userId, const std::excep
     try {
         file.SetAside(userId);
     } catch (const Platform::FileError& error) {
-        if (news)
+        if (news) {
             Api::LogError(
                 "ReadOpenOrder() {} is damaged ({}), and cannot be set aside ({}): it is passed over "
                 "until it can be",
                 path, damage.what(), error.what());
+        }
         return;
     }
     if (news) {
