@@ -76,8 +76,7 @@ struct BuyItemData {
     BRACKWELL_KEYS(FBUserId, FBAccessToken, ItemType, BoostType, Amount, BuyRequestDate, EpisodeId);
 };
 
-/// What a player's file of open orders holds while more than one has brought no item, oldest first. One
-/// alone is stored as itself, as it always was. Never sent.
+/// A player's open orders after the oldest, which is stored as itself, as it always was. Never sent.
 struct KeptOrders {
     std::vector<BuyItemData> Orders;
 

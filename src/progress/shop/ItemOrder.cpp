@@ -12,9 +12,12 @@ namespace VEY::Brackwell {
 
 namespace {
 
-/// The player's orders of items other than an undo that have brought nothing, without their tokens: one alone
-/// as itself, more as `KeptOrders`. Before undos had a file of their own, it held them too.
+/// The player's oldest order of an item other than an undo that has brought nothing, without its token, as
+/// the game before reads it. Before undos had a file of their own, it held them too.
 constexpr SaveFile kOpenOrder("OpenOrder.bin", BuildSettings::kSaveSalt);
+/// The player's later such orders, oldest first, as `KeptOrders`. The game before never reads it, so they
+/// wait for this one.
+constexpr SaveFile kLaterOrders("LaterOrders.bin", BuildSettings::kSaveSalt);
 /// The player's last paid undo that has brought nothing.
 constexpr SaveFile kOpenUndo("OpenUndo.bin", BuildSettings::kSaveSalt);
 
@@ -64,7 +67,7 @@ void SetAsideDamaged(const SaveFile& file, std::int64_t userId, const std::excep
     }
 }
 
-/// One order as it always was, or several.
+/// One order as it always was, or the later ones.
 Orders Decoded(ByteView payload) {
     try {
         return {SaveFile::DecodeRecord<BuyItemData>(payload)};
@@ -85,18 +88,19 @@ std::optional<Orders> Read(const SaveFile& file, std::int64_t userId) {
     return std::nullopt;
 }
 
-void Write(const SaveFile& file, std::int64_t userId, const Orders& orders) {
+template <class Record>
+void WriteRecord(const SaveFile& file, std::int64_t userId, const Record& record) {
     try {
-        if (orders.empty()) {
-            file.Write(userId, BuyItemData{.FBUserId = userId});
-        } else if (orders.size() == 1) {
-            file.Write(userId, orders.front());
-        } else {
-            file.Write(userId, KeptOrders{orders});
-        }
+        file.Write(userId, record);
     } catch (const std::exception& error) {
         Api::LogWarning("WriteOpenOrder() {}", error.what());
     }
+}
+
+/// At most one order, as itself, as it always was; none as the player's id alone.
+void Write(const SaveFile& file, std::int64_t userId, const Orders& orders) {
+    if (orders.empty()) return WriteRecord(file, userId, BuyItemData{.FBUserId = userId});
+    WriteRecord(file, userId, orders.front());
 }
 
 /// The player's kept undo. One kept before undos had a file of their own is with the other items.
@@ -114,23 +118,34 @@ void CloseUndo(std::int64_t userId) {
     Write(kOpenUndo, userId, {});
 }
 
-/// The player's kept orders of items other than an undo.
+bool Holds(const Orders& orders, const BuyItemData& order) {
+    return std::ranges::find(orders, order.BuyRequestDate, &BuyItemData::BuyRequestDate) != orders.end();
+}
+
+/// The player's kept orders of items other than an undo. A game that stopped between the two writes of
+/// `WriteOthers` left an order in both files.
 Orders ReadOthers(std::int64_t userId) {
     Orders others = Read(kOpenOrder, userId).value_or(Orders{});
+    for (BuyItemData& later : Read(kLaterOrders, userId).value_or(Orders{}))
+        if (!Holds(others, later)) others.push_back(std::move(later));
     std::erase_if(others, [userId](const BuyItemData& kept) {
         return !IsOpen(kept) || IsUndo(kept) || kept.FBUserId != userId;
     });
     return others;
 }
 
-/// An open undo from before undos had a file of their own goes to its file first, rather than be lost.
+/// An open undo from before undos had a file of their own goes to its file first, rather than be lost. The
+/// oldest order is written first, so that one moved up from the later ones is never in neither file.
 void WriteOthers(std::int64_t userId, const Orders& others) {
     if (!Read(kOpenUndo, userId)) {
         const Orders old = Read(kOpenOrder, userId).value_or(Orders{});
         if (const auto undo = std::ranges::find_if(old, IsOpenUndo); undo != old.end())
             Write(kOpenUndo, userId, {*undo});
     }
-    Write(kOpenOrder, userId, others);
+    const Orders later(others.begin() + std::min<std::size_t>(others.size(), 1), others.end());
+    Write(kOpenOrder, userId, Orders(others.begin(), others.end() - later.size()));
+    // A player who has never had two orders open has no such file.
+    if (!later.empty() || Read(kLaterOrders, userId)) WriteRecord(kLaterOrders, userId, KeptOrders{later});
 }
 
 /// The game stopped after saving the item and before closing its order.

@@ -1,7 +1,9 @@
+#include "BuildSettings.h"
 #include "app/text/LangResources.h"
 #include "game/shop/ShopTest.h"
 #include "platform/Calendar.h"
 #include "progress/online/SyncManager.h"
+#include "progress/saves/SaveFile.h"
 #include "progress/shop/Prices.h"
 #include "server/Database.h"
 #include "server/GameServer.h"
@@ -278,6 +280,13 @@ TEST_F(ProxyTest, AnOrderWhoseRepliesDiedOutlivesTheNextPurchase) {
         }
         driver->PressKey("Escape");
         Wait(1);
+        if (!secondCharged) {
+            // The game before reads the oldest order alone, where it always was.
+            const std::optional<BuyItemData> oldest =
+                SaveFile("OpenOrder.bin", BuildSettings::kSaveSalt).Read<BuyItemData>(User().FBUserId);
+            ASSERT_TRUE(oldest);
+            EXPECT_EQ(oldest->Amount, 3);
+        }
         // A loss that is planned once is left for whichever question meets it first.
         if (meanwhile.times == kForGood) proxy.ClearPlan();
         if (restart) KillAndReturn();
