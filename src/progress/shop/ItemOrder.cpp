@@ -170,15 +170,13 @@ Orders OpenOthers(const UserState& player) {
     return others;
 }
 
-/// Now, or a moment after: kept orders are told apart by their dates, and so is one that has been given.
+/// Now, or just after the latest order that is kept or was given: the server knows an order that it has
+/// charged for by its date, and kept orders are told apart by theirs, so a clock that is set back, or a game
+/// whose clock starts at the same moment at every launch, must not give a new order the date of an old one.
 DateTime DateOfItsOwn(const Orders& kept, const UserState& player) {
-    DateTime date = Api::UtcNow();
-    const auto taken = [&](DateTime candidate) {
-        return candidate == player.LastOrderGiven ||
-               std::ranges::find(kept, candidate, &BuyItemData::BuyRequestDate) != kept.end();
-    };
-    while (taken(date)) date += DateTime::duration(1);
-    return date;
+    DateTime latest = player.LastOrderGiven;
+    for (const BuyItemData& order : kept) latest = std::max(latest, order.BuyRequestDate);
+    return std::max(Api::UtcNow(), latest + DateTime::duration(1));
 }
 
 /// Adds the order to those kept, or puts it in the place of the one whose date it has taken.
