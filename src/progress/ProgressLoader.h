@@ -5,6 +5,8 @@
 #include <exception>
 #include <functional>
 #include <optional>
+#include <set>
+#include <string>
 #include <string_view>
 
 #include "engine/Engine.h"
@@ -62,6 +64,9 @@ public:
     /// Logs the error. One of the disk's is also shown to the player, in words that name its cause, once in a
     /// run.
     void HandleFileException(std::string_view source, const std::exception& error);
+    /// Whether the damage to this file is news in this run. One that cannot be set aside is found damaged
+    /// again at every read, and is reported once.
+    bool IsNewDamage(const std::string& path) { return damageTold_.insert(path).second; }
 
     // Lives, coins and boosters
 
@@ -162,6 +167,7 @@ private:
     bool lastUndoPurchaseProcessed = true;
     /// Set once the server has answered that it has no endpoint for the question about an unfinished order.
     bool serverLacksIfCharged_ = false;
+    std::set<std::string> damageTold_;
     BackedUpSave<UserState> userSave_;
     BackedUpSave<LocationsState> locationsSave_;
 };

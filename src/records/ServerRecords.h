@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "records/Decimal.h"
 #include "records/PlayerRecords.h"
 #include "records/Record.h"
@@ -72,6 +74,13 @@ struct BuyItemData {
     std::string ToString() const;
 
     BRACKWELL_KEYS(FBUserId, FBAccessToken, ItemType, BoostType, Amount, BuyRequestDate, EpisodeId);
+};
+
+/// A player's open orders after the oldest, which is stored as itself, as it always was. Never sent.
+struct KeptOrders {
+    std::vector<BuyItemData> Orders;
+
+    BRACKWELL_VALUE_KEYS(Orders);
 };
 
 struct BuyItemResponse {

@@ -167,6 +167,7 @@ TEST(Layout, EveryMemberHasItsPlaceAndWidth) {
         {LayoutOf<AppStartData>, "s s - i64 guid i64 time i64 s"},
         {LayoutOf<AppStartResponse>, "s s b {i16:[i16 time time s s i16 i16]} b i64 guid"},
         {LayoutOf<BuyItemData>, "i64 s i16 i16 i16 time u8"},
+        {LayoutOf<KeptOrders>, "[[i64 s i16 i16 i16 time u8]]"},
         {LayoutOf<BuyItemResponse>, "b s i32 i16"},
         {LayoutOf<BoughtCoinsData>, "i64 s u8 s u8 i16 [c16] dec s s i64 guid"},
         {LayoutOf<BoughtCoinsResponse>, "i16 i32 i16"},

@@ -97,9 +97,6 @@ Routine ProgressLoader::ItemBuyCourutine(ItemOrder order) {
     std::optional<ServerRequest> reply;
     co_await Buyer::AwaitSync();
     const bool canSend = !Buyer::HasUnsyncedCoins();
-    // One that may have been charged for is finished before another takes its place.
-    if (std::optional<ItemOrder> earlier = order.InTheWay(User()); canSend && earlier)
-        co_await FinishUnfinishedOrder(std::move(*earlier));
     order.Open(User());
     if (canSend) co_await Send(order.request, dateBuyStarted, reply);
     Controller().ShopRequestCompleted(ticket);

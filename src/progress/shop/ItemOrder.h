@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "records/Enums.h"
@@ -10,8 +11,9 @@ namespace VEY::Brackwell {
 
 /// One purchase with coins, from the press of its button until the item is granted.
 ///
-/// An order that has brought no item is kept in the player's folder, one of each kind: an undo, which waits
-/// for the player's next paid undo whatever is bought between, and one of any other item.
+/// An order that has brought no item is kept in the player's folder until the server has answered it: the
+/// last paid undo, which waits for the player's next paid undo whatever is bought between, and every order of
+/// any other item, one for each item.
 struct ItemOrder {
     /// Gives the request its date, by which the server knows one that it has charged for. An item that was
     /// ordered before and never arrived gets the date that it had then, so asking again costs nothing more.
@@ -22,10 +24,9 @@ struct ItemOrder {
     /// stops before the order is closed.
     void NoteGivenIn(UserState& player) const;
 
-    /// The player's open order of an item other than an undo: the server may have charged for it.
-    static std::optional<ItemOrder> Unfinished(const UserState& player);
-    /// An open order of another item that this one would take the place of, as only one is kept.
-    std::optional<ItemOrder> InTheWay(const UserState& player) const;
+    /// The player's open orders of items other than an undo, oldest first: the server may have charged for
+    /// any of them.
+    static std::vector<ItemOrder> Unfinished(const UserState& player);
 
     BuyItemData request;
     GameRewardType booster = GameRewardType::NoReward;

@@ -31,6 +31,13 @@ bool CanAsk() {
            !game.IsWaitingForShopResponse() && !SyncManager::Inst->IsSyncing();
 }
 
+/// After one question of a round, whether the next may follow: the server can still be reached, and the
+/// player is the same.
+bool MayAskOn(std::int64_t userId) {
+    return Api::GetConnectionStatus() == ConnectionToServerStatus::Connected && Buyer::IsSignedIn() &&
+           Controller().UserState && User().FBUserId == userId;
+}
+
 /// Nothing unless the server has answered. The order stays open for the next try.
 std::optional<BuyItemResponse> ReadAnswer(const ServerRequest& reply) {
     if (reply.Failed()) {
@@ -58,8 +65,8 @@ Routine ProgressLoader::WatchUnfinishedOrderCourutine() {
         if (!CanAsk()) continue;
         const bool connected = Api::GetConnectionStatus() == ConnectionToServerStatus::Connected;
         if (Time::Now() < (connected ? nextQuestion : nextTest)) continue;
-        std::optional<ItemOrder> order = ItemOrder::Unfinished(User());
-        if (!order) {
+        std::vector<ItemOrder> orders = ItemOrder::Unfinished(User());
+        if (orders.empty()) {
             nextQuestion = nextTest = Time::Now() + kRetrySeconds;
             continue;
         }
@@ -69,12 +76,18 @@ Routine ProgressLoader::WatchUnfinishedOrderCourutine() {
             nextTest = Time::Now() + kRetrySeconds;
             continue;
         }
-        const ShopItemType type = order->request.ItemType;
+        const std::int64_t userId = User().FBUserId;
         const ShopTicket ticket = Controller().ShopRequestSent();
-        co_await FinishUnfinishedOrder(std::move(*order));
+        std::vector<ShopItemType> asked;
+        for (ItemOrder& order : orders) {
+            asked.push_back(order.request.ItemType);
+            co_await FinishUnfinishedOrder(std::move(order));
+            // The rest wait for the next round.
+            if (serverLacksIfCharged_ || !MayAskOn(userId)) break;
+        }
         Controller().ShopRequestCompleted(ticket);
         nextQuestion = Time::Now() + (serverLacksIfCharged_ ? kOlderServerRetrySeconds : kRetrySeconds);
-        GUIControllerScript::Inst->WindowsResetWaitButtons(type);
+        for (const ShopItemType type : asked) GUIControllerScript::Inst->WindowsResetWaitButtons(type);
     }
 }
 

@@ -2,9 +2,12 @@
 folder, and expects no more lost than the level under way or one item purchase awaiting its reply. One player's
 server runs apart and outlives the game; the other's is the one inside the game. A signed-in player also orders
 jokers with the game dying before each write and request of the order in turn, and must have them once for one
-payment; and a player, signed in or not, claims a finished collection with the game dying before each write and
-request of the claim in turn, and must have its reward once. Takes the folder of the programs and the asset folder;
-BRACKWELL_KILLS and BRACKWELL_KILL_SEED in the environment change the number of kills and the seed of the run."""
+payment, while an earlier order of one joker whose every reply was lost stays open behind a proxy that keeps the
+game from asking about it; that joker must come once when the game can ask. A player, signed in or not, claims a
+finished collection with the game dying before each write and request of the claim in turn, and must have its reward
+once. Takes the folder of the programs and the asset folder; BRACKWELL_KILLS and BRACKWELL_KILL_SEED in the
+environment change the number of kills and the seed of the run."""
+import http.client
 import itertools
 import json
 import os
@@ -17,7 +20,9 @@ import threading
 import time
 import unittest
 from datetime import datetime, timedelta
+from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 from pathlib import Path
+from urllib.parse import urlsplit
 
 PROGRAMS, ASSETS = Path(sys.argv.pop(1)), Path(sys.argv.pop(1))
 KILLS = int(os.environ.get('BRACKWELL_KILLS', '50'))
@@ -25,6 +30,7 @@ SEED = int(os.environ.get('BRACKWELL_KILL_SEED', '1'))
 
 PACK_COINS = 10  # the coin shop's first offer
 JOKERS, JOKERS_PRICE = 3, 15  # the second offer of the joker window
+JOKER_PRICE = 6  # the first offer, one joker
 JOKERS_FOR_SALE_AFTER = 9  # the level whose win unlocks them
 FIRST_STOCK = 4  # of a booster that the player has not had before
 PRICES = {'lives': 9, 'episode': 10}  # in coins, of the items that the player buys
@@ -427,10 +433,123 @@ def joker_problems(before, after, errors):
     return problems
 
 
-def order_jokers_dying_at_each_step(career):
+class Proxy:
+    """A keep-alive HTTP proxy on 127.0.0.1 in front of the server. A request for which `fail(path, body)` holds
+    is answered 500 without the server; one for which `leave_unanswered(path, body)` holds is acted on by the
+    server, and closed before a byte of its reply."""
+
+    def __init__(self, server):
+        self.fail = self.leave_unanswered = lambda path, body: False
+        target = urlsplit(server)
+        proxy = self
+
+        class Relay(BaseHTTPRequestHandler):
+            protocol_version = 'HTTP/1.1'
+
+            def do_GET(self):
+                self.relay()
+
+            def do_POST(self):
+                self.relay()
+
+            def relay(self):
+                body = self.rfile.read(int(self.headers.get('Content-Length', 0)))
+                if proxy.fail(self.path, body):
+                    self.send_response(500)
+                    self.send_header('Content-Length', '0')
+                    self.end_headers()
+                    return
+                upstream = http.client.HTTPConnection(target.hostname, target.port, timeout=60)
+                try:
+                    headers = {name: value for name, value in self.headers.items()
+                               if name.lower() not in ('connection', 'keep-alive', 'host')}
+                    upstream.request(self.command, self.path, body, headers)
+                    reply = upstream.getresponse()
+                    content = reply.read()
+                finally:
+                    upstream.close()
+                if proxy.leave_unanswered(self.path, body):
+                    self.close_connection = True
+                    return
+                self.send_response(reply.status, reply.reason)
+                for name, value in reply.getheaders():
+                    if name.lower() not in ('connection', 'keep-alive', 'content-length', 'transfer-encoding',
+                                            'date', 'server'):
+                        self.send_header(name, value)
+                self.send_header('Content-Length', str(len(content)))
+                self.end_headers()
+                self.wfile.write(content)
+
+            def log_message(self, *args):
+                pass
+
+        self.listener = ThreadingHTTPServer(('127.0.0.1', 0), Relay)
+        self.listener.daemon_threads = True
+        self.thread = threading.Thread(target=self.listener.serve_forever, daemon=True)
+        self.thread.start()
+        self.url = f'http://127.0.0.1:{self.listener.server_address[1]}/'
+
+    def close(self):
+        self.listener.shutdown()
+        self.listener.server_close()
+
+
+def amount_ordered(body):
+    """The `Amount` of a signed item order: behind the 32-byte digest, the fifth of the seven fields of its
+    MessagePack array, after an id, a token and two small numbers."""
+    at = 32
+    if len(body) <= at or body[at] != 0x97:
+        return None
+    at += 1
+    for _ in range(4):
+        if at >= len(body):
+            return None
+        code = body[at]
+        if code < 0x80 or code >= 0xe0 or code == 0xc0:
+            at += 1
+        elif 0xa0 <= code <= 0xbf:
+            at += 1 + (code & 0x1f)
+        elif code in (0xd9, 0xda, 0xdb):
+            width = {0xd9: 1, 0xda: 2, 0xdb: 4}[code]
+            at += 1 + width + int.from_bytes(body[at + 1:at + 1 + width], 'big')
+        elif code in (0xcc, 0xcd, 0xce, 0xcf, 0xd0, 0xd1, 0xd2, 0xd3):
+            at += 1 + (1 << ((code - 0xcc) % 4))
+        else:
+            return None
+    return body[at] if at < len(body) and body[at] < 0x80 else None
+
+
+def asks_about_one_joker(path, body):
+    return '/BuyItemCharged.ashx' in path and amount_ordered(body) == 1
+
+
+def order_a_joker_in_vain(career, proxy):
+    """One joker, which the server charges for while every reply is lost. The player on the map before it and
+    after it."""
+    proxy.leave_unanswered = lambda path, body: '/BuyItem.ashx' in path
+    game = career.launch()
+    try:
+        game.wait(3)
+        before = settle(game)['player']
+        while before['coins'] < JOKER_PRICE:
+            buy_pack(game)
+            before = settle(game)['player']
+        open_joker_offers(game)
+        game.tap('OfferLine1/GetButton')
+        game.wait(10)
+        after = settle(game)['player']
+        game.quit()
+    finally:
+        game.end()
+        proxy.leave_unanswered = lambda path, body: False
+    return before, after
+
+
+def order_jokers_dying_at_each_step(career, proxy):
     """Orders jokers with the game set to die before the first write or request of the order, then before the
-    second, and so on, until an order runs its course; the game starts again after each. The problems found, and
-    the number of steps that an order took."""
+    second, and so on, until an order runs its course; the game starts again after each. An order of one joker
+    that the server has charged for stays open meanwhile, as the server fails to answer about it, and comes at
+    the start after. The problems found, and the number of steps that an order took."""
     career.begin()
     game = career.launch(dev=True)
     try:
@@ -440,7 +559,10 @@ def order_jokers_dying_at_each_step(career):
         game.quit()
     finally:
         game.end()
-    problems = []
+    # The server is reached, and cannot say.
+    proxy.fail = asks_about_one_joker
+    before, after = order_a_joker_in_vain(career, proxy)
+    problems = [] if jokers(after) == jokers(before) else ['the joker whose replies were lost came at once']
     for step in itertools.count():
         game = career.launch()
         finished = False
@@ -463,7 +585,14 @@ def order_jokers_dying_at_each_step(career):
         found = joker_problems(before, after, game.errors + errors)
         problems += [f'dead before step {step}: {problem}' for problem in found]
         if finished:
-            return problems, step
+            break
+    proxy.fail = lambda path, body: False
+    last, errors = look_again(career)
+    problems += [f'once it could be asked about: {problem}' for problem in errors]
+    if (jokers(last), last['coins']) != (jokers(after) + 1, after['coins']):
+        problems.append(f'the joker whose replies were lost came as {jokers(after)} jokers, {after["coins"]} '
+                        f'coins to {jokers(last)}, {last["coins"]}')
+    return problems, step
 
 
 def complete_the_first_collection(career):
@@ -620,11 +749,13 @@ class Kills(unittest.TestCase):
     def test_jokers_ordered_as_the_game_dies_at_each_step_come_once_for_one_payment(self):
         scratch = Path(tempfile.mkdtemp())  # kept when something was wrong, for its logs
         server, url = start_server(scratch)
+        proxy = Proxy(url)
         try:
-            career = Career(scratch, 'jokers', url, True)
-            problems, steps = order_jokers_dying_at_each_step(career)
+            career = Career(scratch, 'jokers', proxy.url, True)
+            problems, steps = order_jokers_dying_at_each_step(career, proxy)
             career.log.close()
         finally:
+            proxy.close()
             stop_server(server)
         print(f'an order of jokers took {steps} steps', file=sys.stderr)
         self.assertEqual(problems, [], '\n'.join(problems) + f'\nthe logs are in {scratch}')

@@ -4,6 +4,7 @@
 #include "game/shop/ShopTest.h"
 #include "platform/Calendar.h"
 #include "progress/online/SyncManager.h"
+#include "progress/saves/SaveFile.h"
 #include "progress/shop/Prices.h"
 #include "server/Database.h"
 #include "server/GameServer.h"
@@ -284,6 +285,75 @@ TEST_F(ProxyTest, AnItemWhoseEveryReplyDiedIsGivenOnceTheServerCanBeReached) {
     }
 }
 
+// The connection drops during a purchase, and the player taps another offer while the game cannot hear
+// about the first: a different amount of the same booster is another item. Neither order takes the other's
+// place, in that run or after a restart, and each is asked about and given once.
+TEST_F(ProxyTest, AnOrderWhoseRepliesDiedOutlivesTheNextPurchase) {
+    Arrive(Player::SignedIn, 100);
+    const int threePrice = *PriceOf("Boost_PlaceJoker", 3);
+    const int onePrice = *PriceOf("Boost_PlaceJoker", 1);
+    const struct {
+        const char* name;
+        Harm meanwhile;
+        bool restart;
+        /// Whether the second order reached the server.
+        bool secondCharged;
+    } cases[] = {
+        {"the question's reply lost once", {ProxyFault::DropReply, 1}, false, true},
+        {"the network down", {ProxyFault::Refuse, kForGood}, true, false},
+    };
+    for (const auto& [name, meanwhile, restart, secondCharged] : cases) {
+        SCOPED_TRACE(name);
+        const int coins = Coins();
+        const int jokers = Jokers();
+        proxy.Plan(ProxyFault::DropReply, "BuyItem.ashx", kForGood);
+        OpenBoosterWindow();
+        Tap("OfferLine2/GetButton");
+        Acknowledge(LangResources::Data().ConnectionIssue_Text);
+        EXPECT_EQ(ServerCoins(), coins - threePrice);
+
+        proxy.ClearPlan();
+        proxy.Plan(meanwhile.fault, meanwhile.fault == ProxyFault::Refuse ? "" : "BuyItemCharged",
+                   meanwhile.times);
+        Tap("OfferLine1/GetButton");
+        if (secondCharged) {
+            AcknowledgeItemBought();
+        } else {
+            Acknowledge(LangResources::Data().ConnectionIssue_Text);
+        }
+        driver->PressKey("Escape");
+        Wait(1);
+        if (!secondCharged) {
+            // The game before reads the oldest order alone, where it always was.
+            const std::optional<BuyItemData> oldest =
+                SaveFile("OpenOrder.bin", BuildSettings::kSaveSalt).Read<BuyItemData>(User().FBUserId);
+            ASSERT_TRUE(oldest);
+            EXPECT_EQ(oldest->Amount, 3);
+        }
+        // A loss that is planned once is left for whichever question meets it first.
+        if (meanwhile.times == kForGood) proxy.ClearPlan();
+        if (restart) KillAndReturn();
+
+        const int asked = proxy.Delivered("BuyItemCharged");
+        Hurry(100);
+        if (driver->Find("WindowItemBought")) AcknowledgeItemBought();
+        const int charged = threePrice + (secondCharged ? onePrice : 0);
+        EXPECT_EQ(Jokers(), jokers + 3 + (secondCharged ? 1 : 0));
+        EXPECT_EQ(Coins(), coins - charged);
+        EXPECT_EQ(ServerCoins(), coins - charged);
+
+        KillAndReturn();
+        Hurry(100);
+        const int askedAfter = proxy.Delivered("BuyItemCharged");
+        KillAndReturn();
+        Hurry(100);
+        EXPECT_EQ(proxy.Delivered("BuyItemCharged"), askedAfter) << "nothing is left to ask about";
+        EXPECT_LE(askedAfter - asked, 2) << "each asked about once, after the lost answer";
+        EXPECT_THAT(State().windows, IsEmpty());
+        EXPECT_EQ(Jokers(), jokers + 3 + (secondCharged ? 1 : 0));
+    }
+}
+
 /// The same, with the server as it was before it could be asked whether it had charged for an item: it
 /// routed on the path alone, and read the query of two endpoints only.
 class OlderServerTest : public ProxyTest {
@@ -335,6 +405,38 @@ TEST_F(OlderServerTest, AnOrderThatNeverReachedItIsChargedOnceAtThePlayersOwnNex
     EXPECT_EQ(Coins(), 100 - price);
     EXPECT_EQ(ServerCoins(), 100 - price);
     EXPECT_LE(DateCharged(), ordered) << "the order that was kept";
+}
+
+// That server charged for the jokers and every reply died. Another item bought before the player tries the
+// jokers again is sold as usual, and the jokers' order waits for that try, which the server knows by its
+// date.
+TEST_F(OlderServerTest, AKeptOrderWaitsForThePlayersNextTryOfItWhateverIsBoughtBefore) {
+    Arrive(Player::SignedIn, 100);
+    const int threePrice = *PriceOf("Boost_PlaceJoker", 3);
+    const int onePrice = *PriceOf("Boost_PlaceJoker", 1);
+    const int jokers = Jokers();
+    proxy.Plan(ProxyFault::DropReply, "BuyItem", kForGood);
+    OpenBoosterWindow();
+    Tap("OfferLine2/GetButton");
+    Acknowledge(LangResources::Data().ConnectionIssue_Text);
+    proxy.ClearPlan();
+
+    Tap("OfferLine1/GetButton");
+    AcknowledgeItemBought();
+    KillAndReturn();
+    Hurry(100);
+    EXPECT_EQ(Jokers(), jokers + 1);
+    EXPECT_EQ(ServerCoins(), 100 - threePrice - onePrice);
+
+    OpenBoosterWindow();
+    Tap("OfferLine2/GetButton");
+    AcknowledgeItemBought();
+    EXPECT_EQ(Jokers(), jokers + 4);
+    EXPECT_EQ(Coins(), 100 - threePrice - onePrice) << "the jokers are charged once";
+    EXPECT_EQ(ServerCoins(), Coins());
+    EXPECT_EQ(Server::Database(serverFolder / "server.db")
+                  .Number<int>("SELECT count(*) FROM item_purchases WHERE account = ?1", User().FBUserId),
+              2);
 }
 
 class ProxySyncTest : public ProxyTest, public testing::WithParamInterface<Harm> {};

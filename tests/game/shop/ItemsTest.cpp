@@ -6,6 +6,10 @@
 #include "progress/shop/Prices.h"
 #include "records/ServerRecords.h"
 
+#include <sys/mount.h>
+
+#include <fstream>
+
 namespace VEY::Brackwell {
 namespace {
 
@@ -252,6 +256,95 @@ TEST_F(UnfinishedOrderTest, ADamagedOrderIsReportedOnceAndSetAside) {
         Tap("BUYButton");
         WaitForWindow("WindowItemBought");
         KillAndReturn();
+        EXPECT_EQ(Coins(), coins - LivesPrice());
+    }
+}
+
+/// The folder on a small filesystem of its own, with what it held, filled to the last byte until `Free`.
+/// Mounting one takes the right to; without it, `Mounted` is false.
+class FullDisk {
+public:
+    explicit FullDisk(const std::filesystem::path& folder) : folder_(folder) {
+        const std::filesystem::path moved = folder.string() + ".moved";
+        std::filesystem::rename(folder, moved);
+        std::filesystem::create_directory(folder);
+        mounted_ = ::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=256k") == 0;
+        std::filesystem::copy(moved, folder, std::filesystem::copy_options::recursive);
+        std::ofstream filler(folder / kFiller, std::ios::binary);
+        const std::string block(4096, 'x');
+        for (int i = 0; mounted_ && i < 1024 && filler.write(block.data(), block.size()).flush(); ++i) {
+        }
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+    ~FullDisk() {
+        if (mounted_) ::umount2(folder_.c_str(), MNT_DETACH);
+    }
+
+    bool Mounted() const { return mounted_; }
+    void Free() const { std::filesystem::remove(folder_ / kFiller); }
+
+private:
+    static constexpr const char* kFiller = "filler";
+    std::filesystem::path folder_;
+    bool mounted_ = false;
+};
+
+// A full disk, or a folder where the damaged file would go. The log says what happened once a run, which
+// asks for one error report; the file is passed over meanwhile, and set aside once that can be done.
+TEST_F(UnfinishedOrderTest, ADamagedOrderThatCannotBeSetAsideIsToldOnceAndSetAsideWhenItCan) {
+    ExpectError("OpenOrder.bin is damaged");
+    AllowError("HandleFileException()");
+    Arrive(Player::SignedIn, 100);
+    std::optional<FullDisk> disk;
+    using Folder = const std::filesystem::path&;
+    const struct {
+        const char* name;
+        std::function<void(Folder)> put, clear;
+    } obstacles[] = {
+        {"a folder in the way",
+         [](Folder folder) {
+             std::filesystem::create_directories(folder / "OpenOrder.damaged.bin" / "kept");
+         },
+         [](Folder folder) { std::filesystem::remove_all(folder / "OpenOrder.damaged.bin"); }},
+        {"a full disk", [&](Folder folder) { disk.emplace(folder); }, [&](Folder) { disk->Free(); }},
+    };
+    for (const auto& obstacle : obstacles) {
+        SCOPED_TRACE(obstacle.name);
+        OrderLivesAgainInVain(HttpFault::Refused);
+        const std::filesystem::path file = PlayerFile("OpenOrder.bin");
+        const std::filesystem::path folder = file.parent_path();
+        Damage(file);
+        const std::size_t told = TimesLogged("OpenOrder.bin is damaged");
+        const std::size_t setAsideSaid = TimesLogged("set aside as");
+        const std::size_t toldStuck = TimesLogged("cannot be set aside");
+        driver->Kill();
+        obstacle.put(folder);
+        if (disk && !disk->Mounted()) GTEST_SKIP() << "no right to mount a filesystem";
+        Start("Map");
+        WaitForStatus("Map");
+        AwaitServer();
+
+        Hurry(300);
+        EXPECT_EQ(TimesLogged("OpenOrder.bin is damaged"), told + 1) << "once in the run";
+        EXPECT_EQ(TimesLogged("cannot be set aside"), toldStuck + 1);
+        EXPECT_EQ(TimesLogged("set aside as"), setAsideSaid) << "it is not";
+        EXPECT_TRUE(std::filesystem::exists(file));
+
+        obstacle.clear(folder);
+        Hurry(40);
+        EXPECT_FALSE(std::filesystem::exists(file));
+        EXPECT_TRUE(std::filesystem::is_regular_file(folder / "OpenOrder.damaged.bin"));
+        EXPECT_EQ(TimesLogged("OpenOrder.bin is damaged"), told + 1) << "with no further report";
+        std::filesystem::remove(folder / "OpenOrder.damaged.bin");
+
+        // The player is told once that the disk is full.
+        if (disk) Acknowledge(LangResources::Data().Error_UnauthorizedAccessException_Text);
+        const int coins = Coins();
+        OpenLivesWindow();
+        Tap("BUYButton");
+        WaitForWindow("WindowItemBought");
+        Tap("WindowItemBought/OkButton");
         EXPECT_EQ(Coins(), coins - LivesPrice());
     }
 }
