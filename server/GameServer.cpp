@@ -158,7 +158,7 @@ private:
         return service_.Handle({request.method, request.target, body});
     }
 
-    // One request to a connection.
+    // Each connection as it is accepted. It carries one request, and closes once that has been answered.
     bool process_and_close_socket(socket_t socket) override {
         reception_.Admit(Socket(socket));
         return true;

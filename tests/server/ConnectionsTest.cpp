@@ -60,6 +60,32 @@ TEST_F(ServerTest, AClientThatTakesTooLongIsClosedUnanswered) {
     EXPECT_LT(Clock::now() - start, kLimits.wholeRequest + kPrompt);
 }
 
+TEST_F(ServerTest, AClientThatDoesNotTakeInItsReplyIsGivenUpOn) {
+    constexpr ConnectionLimits kLimits{.reply = 500ms};
+    server.emplace(Options(), Address{}, kLimits);
+    // Far more than the system holds for a client that does not read.
+    const std::size_t longNews = 16 << 20;
+    server->GetService().Announce(
+        {1, calendar.Now() - 1h, calendar.Now() + 1h, "News", std::string(longNews, 'x'), 0});
+    const std::string handshake(AsText(Signed(Encode(AppStartData{.Version = "1.0.0"}))));
+
+    RawConnection client(server->Port(), 4096);
+    client.Send(fmt::format("POST /AppStart2.ashx HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", handshake.size(),
+                            handshake));
+    std::this_thread::sleep_for(kLimits.reply + kPrompt);
+    const auto reply = client.ReadUntilClosed(10 * kPrompt);
+    ASSERT_TRUE(reply);
+    EXPECT_THAT(*reply, StartsWith("HTTP/1.1 200 OK\r\n"));
+    EXPECT_LT(reply->size(), longNews);
+
+    RawConnection reader(server->Port());
+    reader.Send(fmt::format("POST /AppStart2.ashx HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", handshake.size(),
+                            handshake));
+    const auto whole = reader.ReadUntilClosed(10 * kPrompt);
+    ASSERT_TRUE(whole);
+    EXPECT_GT(whole->size(), longNews);
+}
+
 // The server gathers each request before it reads it, so it must know where every kind of request ends.
 TEST_F(ServerTest, ARequestThatComesInPiecesIsAnsweredAsIfWhole) {
     const std::string handshake(AsText(Signed(Encode(AppStartData{.Version = "1.0.0"}))));

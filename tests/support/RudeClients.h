@@ -14,8 +14,9 @@ namespace VEY {
 /// A client's connection to a server on 127.0.0.1, for sending what a well-behaved client would not.
 class RawConnection {
 public:
-    /// Throws std::runtime_error if it cannot connect.
-    explicit RawConnection(int port);
+    /// Throws std::runtime_error if it cannot connect. A `receiveBuffer` in bytes makes the system hold no
+    /// more than about so much of what comes while nobody reads it.
+    explicit RawConnection(int port, int receiveBuffer = 0);
     RawConnection(RawConnection&& other) noexcept;
     RawConnection& operator=(RawConnection&& other) noexcept;
     ~RawConnection();
