@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/eventfd.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -145,6 +146,14 @@ int MillisecondsUntil(Clock::time_point when) {
     return static_cast<int>(std::clamp<std::int64_t>(left, 0, std::numeric_limits<int>::max()));
 }
 
+// The rest is left to the workers' connections, the database and, in the game's own process, the game.
+std::size_t HalfTheOpenFiles() {
+    constexpr std::size_t kFewest = 16;
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) return 1 << 15;
+    return std::max<std::size_t>(files.rlim_cur / 2, kFewest);
+}
+
 }  // namespace
 
 Socket& Socket::operator=(Socket&& other) noexcept {
@@ -185,7 +194,10 @@ struct Reception::Waiting {
 };
 
 Reception::Reception(ConnectionLimits limits, Handler handOn)
-    : limits_(limits), handOn_(std::move(handOn)), wake_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
+    : limits_(limits),
+      mostWaiting_(limits.mostWaiting > 0 ? limits.mostWaiting : HalfTheOpenFiles()),
+      handOn_(std::move(handOn)),
+      wake_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
     if (wake_.Descriptor() < 0) throw std::runtime_error("Cannot make the server's event");
     thread_ = std::jthread([this](const std::stop_token& stop) { Run(stop); });
 }
@@ -242,7 +254,15 @@ void Reception::TakeAdmitted(std::vector<Waiting>& waiting) {
     std::uint64_t count = 0;
     (void)!read(wake_.Descriptor(), &count, sizeof count);
     const std::scoped_lock lock(mutex_);
-    for (Socket& connection : admitted_) waiting.push_back({.connection = std::move(connection)});
+    for (Socket& connection : admitted_) {
+        if (waiting.size() >= mostWaiting_) {
+            // Room for the newcomer, rather than a server that cannot accept anybody until some fall silent.
+            const auto longestSilent = std::ranges::min_element(waiting, {}, &Waiting::lastHeard);
+            std::iter_swap(longestSilent, waiting.end() - 1);
+            waiting.pop_back();
+        }
+        waiting.push_back({.connection = std::move(connection)});
+    }
     admitted_.clear();
 }
 

@@ -19,6 +19,9 @@ struct ConnectionLimits {
     std::chrono::milliseconds idle{5000};           // silence before the request is whole
     std::chrono::milliseconds wholeRequest{10000};  // from the connection to the request's last byte
     std::chrono::milliseconds reply{5000};          // for the client to take in its reply
+    // Connections whose requests are still coming; a new one closes the one silent longest. 0: half of the
+    // files that the process may open, so that the server can always accept.
+    std::size_t mostWaiting = 0;
 };
 
 // A connection that is closed with this object.
@@ -66,6 +69,7 @@ private:
     Clock::time_point DeadlineOf(const Waiting& connection) const;
 
     ConnectionLimits limits_;
+    std::size_t mostWaiting_;
     Handler handOn_;
     Socket wake_;  // an eventfd, to break the wait for a new connection or the stop
     std::mutex mutex_;
