@@ -6,6 +6,7 @@
 #include <netdb.h>
 
 #include <cstdlib>
+#include <optional>
 #include <thread>
 
 namespace VEY::Brackwell::Server {
@@ -57,14 +58,14 @@ void NameAddress(int socket, AddressQuery query, std::string& ip, int& port) {
 }
 
 // A request that has come whole, read from memory, so that the library can never wait on its client. The
-// reply goes to the connection, which must take it in by the deadline.
+// reply goes to the connection, which must take it in within the limit from its first byte.
 class ArrivedStream final : public httplib::Stream {
 public:
-    ArrivedStream(const ArrivedRequest& request, Clock::time_point deadline)
-        : request_(request), deadline_(deadline) {}
+    ArrivedStream(const ArrivedRequest& request, std::chrono::milliseconds replyLimit)
+        : request_(request), replyLimit_(replyLimit) {}
 
     bool is_readable() const override { return read_ < request_.bytes.size(); }
-    bool is_writable() const override { return Clock::now() < deadline_; }
+    bool is_writable() const override { return !deadline_ || Clock::now() < *deadline_; }
 
     ssize_t read(char* data, std::size_t size) override {
         const std::size_t count = request_.bytes.copy(data, size, read_);
@@ -73,7 +74,8 @@ public:
     }
 
     ssize_t write(const char* data, std::size_t size) override {
-        return request_.connection.SendAll({data, size}, deadline_) ? static_cast<ssize_t>(size) : -1;
+        if (!deadline_) deadline_ = Clock::now() + replyLimit_;
+        return request_.connection.SendAll({data, size}, *deadline_) ? static_cast<ssize_t>(size) : -1;
     }
 
     void get_remote_ip_and_port(std::string& ip, int& port) const override {
@@ -86,7 +88,8 @@ public:
 
 private:
     const ArrivedRequest& request_;
-    Clock::time_point deadline_;
+    std::chrono::milliseconds replyLimit_;
+    std::optional<Clock::time_point> deadline_;
     std::size_t read_ = 0;
 };
 
@@ -165,7 +168,7 @@ private:
     }
 
     void Answer(const ArrivedRequest& request) {
-        ArrivedStream stream(request, Clock::now() + limits_.reply);
+        ArrivedStream stream(request, limits_.reply);
         bool closed = false;
         process_request(stream, true, closed, nullptr);
     }

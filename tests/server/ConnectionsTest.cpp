@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "server/ServerTest.h"
 #include "support/RudeClients.h"
 
@@ -61,10 +63,13 @@ TEST_F(ServerTest, AClientThatTakesTooLongIsClosedUnanswered) {
 }
 
 TEST_F(ServerTest, AClientThatDoesNotTakeInItsReplyIsGivenUpOn) {
-    constexpr ConnectionLimits kLimits{.reply = 500ms};
+    constexpr ConnectionLimits kLimits{.reply = 2s};
     server.emplace(Options(), Address{}, kLimits);
-    // Far more than the system holds for a client that does not read.
-    const std::size_t longNews = 16 << 20;
+    // Far more than the system holds for a client that does not read: what the server's side may buffer, and
+    // some.
+    std::size_t sendBuffers[3] = {};
+    std::ifstream("/proc/sys/net/ipv4/tcp_wmem") >> sendBuffers[0] >> sendBuffers[1] >> sendBuffers[2];
+    const std::size_t longNews = 2 * std::max<std::size_t>(sendBuffers[2], 4 << 20);
     server->GetService().Announce(
         {1, calendar.Now() - 1h, calendar.Now() + 1h, "News", std::string(longNews, 'x'), 0});
     const std::string handshake(AsText(Signed(Encode(AppStartData{.Version = "1.0.0"}))));
