@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include "BuildSettings.h"
 #include "Comparison.h"
 #include "platform/system/CurlHttp.h"
@@ -7,6 +10,7 @@
 #include "records/SyncRecords.h"
 #include "server/Database.h"
 #include "server/GameServer.h"
+#include "support/RudeClients.h"
 #include "support/TempFolder.h"
 #include "trust/Vouchers.h"
 
@@ -67,13 +71,91 @@ private:
     Platform::CurlHttp http_;
 };
 
+constexpr int kIdleClients = 16;
+constexpr int kSlowClients = 8;
+constexpr int kTailRounds = 7;
+constexpr int kRequestsARound = 300;
+
+std::chrono::duration<double> Percentile99(std::vector<std::chrono::duration<double>> times) {
+    std::ranges::sort(times);
+    return times[times.size() * 99 / 100];
+}
+
+// The game's connection test, asked again and again, of a server that so many idle and slow clients may hold
+// connections to.
+class Asker {
+public:
+    explicit Asker(int idle = 0, int slow = 0) : rude_(server_.Port(), idle, slow) {}
+
+    void Ask() {
+        const auto request = http_.Get(server_.Url() + "TestConnection.ashx");
+        http_.WaitUntilIdle(std::chrono::minutes(1));
+        if (request.Value().Text() != "OK") throw std::runtime_error("The server did not answer");
+    }
+
+    std::chrono::duration<double> TimedAsk() {
+        const auto start = std::chrono::steady_clock::now();
+        Ask();
+        return std::chrono::steady_clock::now() - start;
+    }
+
+private:
+    TempFolder folder_;
+    Server::GameServer server_{OptionsIn(folder_)};
+    RudeClients rude_;
+    Platform::CurlHttp http_;
+};
+
+// The 99th percentile of `ours` over that of `rival`. They take turns, each first as often, and each one's
+// best round counts, so that other work on the machine hardly matters.
+double TailOver(Asker& ours, Asker& rival) {
+    using Seconds = std::chrono::duration<double>;
+    Seconds ourBest = Seconds::max();
+    Seconds rivalBest = Seconds::max();
+    for (int round = 0; round < kTailRounds; ++round) {
+        std::vector<Seconds> ourTimes, rivalTimes;
+        for (int request = 0; request < kRequestsARound; ++request) {
+            if (request % 2 == 0) rivalTimes.push_back(rival.TimedAsk());
+            ourTimes.push_back(ours.TimedAsk());
+            if (request % 2 != 0) rivalTimes.push_back(rival.TimedAsk());
+        }
+        ourBest = std::min(ourBest, Percentile99(ourTimes));
+        rivalBest = std::min(rivalBest, Percentile99(rivalTimes));
+    }
+    return ourBest / rivalBest;
+}
+
 const Registration kComparisons = {
     {"server: a sync's time, 10,000 players over 100", AtMost(1.5),
      [] {
          Crowd few(100), many(10'000);
          return TimesAsFast([&] { few.Sync(); }, [&] { many.Sync(); });
      }},
+    {"server: a request's time, 16 idle and 8 slow clients open over none", AtMost(1.5),
+     [] {
+         Asker alone, crowded(kIdleClients, kSlowClients);
+         return TimesAsFast([&] { alone.Ask(); }, [&] { crowded.Ask(); });
+     }},
+    {"server: a request's 99th-percentile time, the same clients open over none", AtMost(3),
+     [] {
+         Asker alone, crowded(kIdleClients, kSlowClients);
+         return TailOver(crowded, alone);
+     }},
 };
+
+// For the figures themselves: the mean time is one over the requests a second, and the 99th percentile is
+// given beside it, in milliseconds.
+void Ask(benchmark::State& state) {
+    Asker asker(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    std::vector<std::chrono::duration<double>> times;
+    while (state.KeepRunning()) times.push_back(asker.TimedAsk());
+    state.counters["p99_ms"] = std::chrono::duration<double, std::milli>(Percentile99(times)).count();
+}
+BENCHMARK(Ask)
+    ->Name("server: a request, with so many idle and slow clients open")
+    ->Args({0, 0})
+    ->Args({kIdleClients, kSlowClients})
+    ->UseRealTime();
 
 void StartAndStop(benchmark::State& state) {
     while (state.KeepRunning()) {

@@ -3,7 +3,10 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
-#include <set>
+#include <netdb.h>
+
+#include <cstdlib>
+#include <optional>
 #include <thread>
 
 namespace VEY::Brackwell::Server {
@@ -22,13 +25,88 @@ void ReuseAddressOnly(socket_t socket) {
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
 }
 
+// Runs each task on the thread that accepts the connection: all that it does is hand the connection on.
+class AtOnce final : public httplib::TaskQueue {
+public:
+    void enqueue(std::function<void()> task) override { task(); }
+    void shutdown() override {}
+};
+
+// Its threads are joined however the server's start ends.
+class Workers final : public httplib::ThreadPool {
+public:
+    using ThreadPool::ThreadPool;
+    Workers(const Workers&) = delete;
+    Workers& operator=(const Workers&) = delete;
+    ~Workers() override { shutdown(); }
+};
+
+using AddressQuery = int (*)(int, sockaddr*, socklen_t*);
+
+void NameAddress(int socket, AddressQuery query, std::string& ip, int& port) {
+    sockaddr_storage address{};
+    socklen_t size = sizeof address;
+    std::array<char, NI_MAXHOST> host{};
+    std::array<char, NI_MAXSERV> service{};
+    if (query(socket, reinterpret_cast<sockaddr*>(&address), &size) != 0 ||
+        getnameinfo(reinterpret_cast<sockaddr*>(&address), size, host.data(), host.size(), service.data(),
+                    service.size(), NI_NUMERICHOST | NI_NUMERICSERV) != 0) {
+        return;
+    }
+    ip = host.data();
+    port = std::atoi(service.data());
+}
+
+// A request that has come whole, read from memory, so that the library can never wait on its client. The
+// reply goes to the connection, which must take it in within the limit from its first byte.
+class ArrivedStream final : public httplib::Stream {
+public:
+    ArrivedStream(const ArrivedRequest& request, std::chrono::milliseconds replyLimit)
+        : request_(request), replyLimit_(replyLimit) {}
+
+    bool is_readable() const override { return read_ < request_.bytes.size(); }
+    bool is_writable() const override { return !deadline_ || Clock::now() < *deadline_; }
+
+    ssize_t read(char* data, std::size_t size) override {
+        const std::size_t count = request_.bytes.copy(data, size, read_);
+        read_ += count;
+        return static_cast<ssize_t>(count);
+    }
+
+    ssize_t write(const char* data, std::size_t size) override {
+        if (!deadline_) deadline_ = Clock::now() + replyLimit_;
+        return request_.connection.SendAll({data, size}, *deadline_) ? static_cast<ssize_t>(size) : -1;
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override {
+        NameAddress(socket(), getpeername, ip, port);
+    }
+    void get_local_ip_and_port(std::string& ip, int& port) const override {
+        NameAddress(socket(), getsockname, ip, port);
+    }
+    socket_t socket() const override { return request_.connection.Descriptor(); }
+
+private:
+    const ArrivedRequest& request_;
+    std::chrono::milliseconds replyLimit_;
+    std::optional<Clock::time_point> deadline_;
+    std::size_t read_ = 0;
+};
+
 }  // namespace
 
+// The library accepts and answers; the reception waits for each request to come whole, and only then does a
+// worker take it up, so that no client can keep the workers from the others.
 class GameServer::Listener final : private httplib::Server {
 public:
     // Writes the port that it was given into `address`.
-    Listener(Service& service, Address& address) : service_(service) {
-        new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+    Listener(Service& service, Address& address, ConnectionLimits limits)
+        : service_(service), limits_(limits), reception_(limits, [this](ArrivedRequest request) {
+              // Shared, since a task must be copyable.
+              auto arrived = std::make_shared<ArrivedRequest>(std::move(request));
+              workers_.enqueue([this, arrived] { Answer(*arrived); });
+          }) {
+        new_task_queue = [] { return new AtOnce; };
         set_socket_options(ReuseAddressOnly);
         set_tcp_nodelay(true);
         AddRoutes();
@@ -44,9 +122,8 @@ public:
         // start, slow while the graphics driver is being loaded, off the game's start.
         while (!is_running() && !ended_) std::this_thread::yield();
         stop();
-        const std::scoped_lock lock(mutex_);
-        stopping_ = true;
-        for (const socket_t socket : connections_) shutdown(socket, SHUT_RD);
+        // The connections still waiting are closed by the reception; those being answered take no longer than
+        // their reply's limit.
     }
 
 private:
@@ -84,39 +161,30 @@ private:
         return service_.Handle({request.method, request.target, body});
     }
 
-    // One request to a connection. Connections are tracked, so that a silent client cannot delay the stop.
+    // Each connection as it is accepted. It carries one request, and closes once that has been answered.
     bool process_and_close_socket(socket_t socket) override {
-        const auto serve = [this](httplib::Stream& stream) {
-            bool closed = false;
-            return process_request(stream, true, closed, nullptr);
-        };
-        const bool served = Admit(socket) && httplib::detail::process_client_socket(
-                                                 socket, read_timeout_sec_, read_timeout_usec_,
-                                                 write_timeout_sec_, write_timeout_usec_, serve);
-        const std::scoped_lock lock(mutex_);
-        connections_.erase(socket);
-        shutdown(socket, SHUT_RDWR);
-        close(socket);
-        return served;
+        reception_.Admit(Socket(socket));
+        return true;
     }
 
-    bool Admit(socket_t socket) {
-        const std::scoped_lock lock(mutex_);
-        return !stopping_ && connections_.insert(socket).second;
+    void Answer(const ArrivedRequest& request) {
+        ArrivedStream stream(request, limits_.reply);
+        bool closed = false;
+        process_request(stream, true, closed, nullptr);
     }
 
     Service& service_;
-    std::mutex mutex_;
-    std::set<socket_t> connections_;
-    bool stopping_ = false;
+    ConnectionLimits limits_;
+    Workers workers_{kWorkers};
+    Reception reception_;  // after the workers, as it hands them requests
     std::atomic<bool> ended_ = false;
     std::jthread thread_;  // last, so that it is joined before the rest goes
 };
 
-GameServer::GameServer(ServiceOptions options, Address address)
+GameServer::GameServer(ServiceOptions options, Address address, ConnectionLimits limits)
     : service_(std::move(options)),
       address_(std::move(address)),
-      listener_(std::make_unique<Listener>(service_, address_)) {}
+      listener_(std::make_unique<Listener>(service_, address_, limits)) {}
 
 GameServer::~GameServer() = default;
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "server/Reception.h"
 #include "server/Service.h"
 
 namespace VEY::Brackwell::Server {
@@ -17,7 +18,7 @@ class GameServer {
 public:
     // Listens by the time it returns. Throws std::runtime_error if the database or the address cannot be
     // used.
-    explicit GameServer(ServiceOptions options, Address address = {});
+    explicit GameServer(ServiceOptions options, Address address = {}, ConnectionLimits limits = {});
     ~GameServer();
 
     // The base address for the game, ending in "/".
