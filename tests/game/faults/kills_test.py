@@ -523,18 +523,25 @@ def asks_about_one_joker(path, body):
     return '/BuyItemCharged.ashx' in path and amount_ordered(body) == 1
 
 
+def at_the_joker_offers(game, price):
+    """Once the game has started: buys packs until the player has the price, and opens the offers of jokers. The
+    player before the purchase."""
+    game.wait(3)
+    before = settle(game)['player']
+    while before['coins'] < price:
+        buy_pack(game)
+        before = settle(game)['player']
+    open_joker_offers(game)
+    return before
+
+
 def order_a_joker_in_vain(career, proxy):
     """One joker, which the server charges for while every reply is lost. The player on the map before it and
     after it."""
     proxy.leave_unanswered = lambda path, body: '/BuyItem.ashx' in path
     game = career.launch()
     try:
-        game.wait(3)
-        before = settle(game)['player']
-        while before['coins'] < JOKER_PRICE:
-            buy_pack(game)
-            before = settle(game)['player']
-        open_joker_offers(game)
+        before = at_the_joker_offers(game, JOKER_PRICE)
         game.tap('OfferLine1/GetButton')
         game.wait(10)
         after = settle(game)['player']
@@ -567,12 +574,7 @@ def order_jokers_dying_at_each_step(career, proxy):
         game = career.launch()
         finished = False
         try:
-            game.wait(3)
-            before = settle(game)['player']
-            while before['coins'] < JOKERS_PRICE:
-                buy_pack(game)
-                before = settle(game)['player']
-            open_joker_offers(game)
+            before = at_the_joker_offers(game, JOKERS_PRICE)
             game.ask(f'die {step}')
             game.tap('OfferLine2/GetButton')
             game.wait(3)
