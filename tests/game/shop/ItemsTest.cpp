@@ -339,7 +339,7 @@ TEST_F(UnfinishedOrderTest, ADamagedOrderThatCannotBeSetAsideIsToldOnceAndSetAsi
         std::filesystem::remove(folder / "OpenOrder.damaged.bin");
 
         // The player is told once that the disk is full.
-        if (disk) Acknowledge(LangResources::Data().Error_UnauthorizedAccessException_Text);
+        if (disk) Acknowledge(LangResources::Data().Error_DiskFull_Text);
         const int coins = Coins();
         OpenLivesWindow();
         Tap("BUYButton");
