@@ -198,14 +198,19 @@ def buy_lives(game):
     game.wait(3)
 
 
-def win_levels_before(game, location):
-    """With the debug window of a development build, from the map."""
+def open_the_debug_window(game):
+    """In the first level, started from the map of a development build."""
     game.tap('Location_1')
     game.wait(1.5)
     game.tap('WindowLevelStarting/PlayButton')
     game.wait(2)
     game.tap('DebugWindow/Toggle')
     game.wait(0.5)
+
+
+def win_levels_before(game, location):
+    """With the debug window of a development build, from the map."""
+    open_the_debug_window(game)
     game.tap('DebugWindow/Location')
     game.ask(f'type {location}')
     game.tap('DebugWindow/SkipLevel')
@@ -603,12 +608,7 @@ def complete_the_first_collection(career):
     try:
         game.wait(3)
         settle(game)
-        game.tap('Location_1')
-        game.wait(1.5)
-        game.tap('WindowLevelStarting/PlayButton')
-        game.wait(2)
-        game.tap('DebugWindow/Toggle')
-        game.wait(0.5)
+        open_the_debug_window(game)
         game.tap('DebugWindow/HideWindows')  # so that each level starts as a player's does
         for level in COLLECTION_LEVELS:
             game.tap('DebugWindow/Location')

@@ -5,10 +5,7 @@
 #include "progress/ProgressLoader.h"
 #include "progress/shop/Prices.h"
 #include "records/ServerRecords.h"
-
-#include <sys/mount.h>
-
-#include <fstream>
+#include "support/SmallDisk.h"
 
 namespace VEY::Brackwell {
 namespace {
@@ -260,34 +257,27 @@ TEST_F(UnfinishedOrderTest, ADamagedOrderIsReportedOnceAndSetAside) {
     }
 }
 
-/// The folder on a small filesystem of its own, with what it held, filled to the last byte until `Free`.
-/// Mounting one takes the right to; without it, `Mounted` is false.
+/// The folder on a small disk of its own, with what it held, filled to the last byte until `Free`. Mounting
+/// one takes the right to; without it, `Mounted` is false.
 class FullDisk {
 public:
-    explicit FullDisk(const std::filesystem::path& folder) : folder_(folder) {
-        const std::filesystem::path moved = folder.string() + ".moved";
-        std::filesystem::rename(folder, moved);
-        std::filesystem::create_directory(folder);
-        mounted_ = ::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=256k") == 0;
-        std::filesystem::copy(moved, folder, std::filesystem::copy_options::recursive);
-        std::ofstream filler(folder / kFiller, std::ios::binary);
-        const std::string block(4096, 'x');
-        for (int i = 0; mounted_ && i < 1024 && filler.write(block.data(), block.size()).flush(); ++i) {
-        }
-    }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-    ~FullDisk() {
-        if (mounted_) ::umount2(folder_.c_str(), MNT_DETACH);
+    explicit FullDisk(const std::filesystem::path& folder) : held_(MovedAside(folder)), disk_(folder, 256) {
+        std::filesystem::copy(held_, folder, std::filesystem::copy_options::recursive);
+        if (disk_.Mounted()) disk_.Fill();
     }
 
-    bool Mounted() const { return mounted_; }
-    void Free() const { std::filesystem::remove(folder_ / kFiller); }
+    bool Mounted() const { return disk_.Mounted(); }
+    void Free() const { disk_.Free(); }
 
 private:
-    static constexpr const char* kFiller = "filler";
-    std::filesystem::path folder_;
-    bool mounted_ = false;
+    static std::filesystem::path MovedAside(const std::filesystem::path& folder) {
+        std::filesystem::path moved = folder.string() + ".moved";
+        std::filesystem::rename(folder, moved);
+        return moved;
+    }
+
+    std::filesystem::path held_;
+    SmallDisk disk_;
 };
 
 // A full disk, or a folder where the damaged file would go. The log says what happened once a run, which
