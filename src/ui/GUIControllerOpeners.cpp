@@ -1,6 +1,5 @@
 // What the window manager knows of particular windows, and of the game menu.
 #include "app/GameControllerScript.h"
-#include "app/text/LangResources.h"
 #include "progress/Api.h"
 #include "progress/shop/PurchaseManager.h"
 #include "ui/GUIControllerScript.h"
@@ -41,15 +40,9 @@ Ref<WindowScript> GUIControllerScript::ShowBuyCoinsWindow(OpenWindowMethod openM
     PurchaseManager& store = *PurchaseManager::Inst;
     if (store.IsInitialized()) return CreateWindow(WindowBuyCoinsPrefab(), openMethod);
     store.InitPurchaseManager();
-    if (store.HasInitializationFailed()) {
-        store.ShowInitProblemWindow(openMethod);
-        return {};
-    }
-    // Nothing has gone wrong: the store is still starting, or this device has none. No report is due.
-    Api::LogWarning("ShowBuyCoinsWindow() PurchaseManager is not Initialized! No internet connection?");
-    const LangData& texts = LangResources::Data();
-    ShowInformationWindow(texts.Error_PurchasingInitGeneric_Caption, texts.Error_PurchasingInitGeneric_Text,
-                          openMethod);
+    if (!store.HasInitializationFailed())
+        Api::LogWarning("ShowBuyCoinsWindow() PurchaseManager is not Initialized! No internet connection?");
+    store.ShowInitProblemWindow(openMethod);
     return {};
 }
 

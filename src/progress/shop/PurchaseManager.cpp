@@ -141,8 +141,11 @@ void PurchaseManager::OnInitializeFailed(InitializationFailureReason reason) {
 
 void PurchaseManager::ShowInitProblemWindow(OpenWindowMethod openMethod) const {
     const auto& reason = initializationFailureReason;
-    Api::LogError("ShowInitProblemWindow() PurchaseManager is not Initialized! initializationError: {}",
-                  reason ? Platform::ToString(*reason) : "-1");
+    // A store that is still starting, or that this device lacks, has recorded no failure: no report is due.
+    if (reason) {
+        Api::LogError("ShowInitProblemWindow() PurchaseManager is not Initialized! initializationError: {}",
+                      Platform::ToString(*reason));
+    }
 
     const LangData& texts = LangResources::Data();
     GUIControllerScript& gui = *GUIControllerScript::Inst;
